@@ -24,6 +24,16 @@ void LoadNoDefaultFile(CalverdonForm& f);
 // Validates the response-frequency box again.
 void RefreshRespF(CalverdonForm& f);
 
+inline const QString kSaveQuestion = QStringLiteral("The design has changed. Save it?");
+
+// Before the design in the window is dropped: asks whether to save a changed design (Save,
+// Discard, Cancel; the warning icon). True when the design may go: it is unchanged, was saved,
+// or the engineer chose Discard. False keeps it: Cancel, or a save that failed or was cancelled.
+bool MayDropDesign(CalverdonForm& f);
+// The design as a save records it, less the response frequency the graph cursor sets: what the
+// changed-design mark compares.
+QByteArray DesignSnapshot(const CalverdonForm& f);
+
 // A fresh, untitled design: the start values and the default design, no file named, so the
 // next Save asks for a name.
 void mnuFileNew_click(CalverdonForm& f);
@@ -31,8 +41,11 @@ void mnuFileOpen_Click(CalverdonForm& f);
 void mnuFileSave_Click(CalverdonForm& f);
 void mnuFileSaveAs_Click(CalverdonForm& f);
 void SADmnu_Click(CalverdonForm& f);
+// File "Close", and a close request of the window: ends the program once the design may go.
+void CloseProgram(CalverdonForm& f);
 
-// Registers the File menu's New, Open, Save, Save As and Close and Options "Save as default".
+// Registers the File menu's New, Open, Save, Save As and Close and Options "Save as default",
+// and lets the window mark a changed design.
 void RegisterFileCommands(CalverdonForm& f);
 
 }  // namespace designfiles
