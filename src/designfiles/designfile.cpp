@@ -11,6 +11,7 @@
 #include "mainwindow/calverdonform.h"
 #include "mainwindow/datafiles.h"
 #include "mainwindow/entryboxes.h"
+#include "mainwindow/entryhandlers.h"
 #include "mainwindow/frequencyboxes.h"
 #include "mainwindow/listchoices.h"
 #include "mainwindow/poleboxes.h"
@@ -173,9 +174,11 @@ void apply(CalverdonForm& f, const DesignRecord& r) {
   f.DesignCutoff = r.cutoff;
   f.CircuitMode = r.circuitMode;
   applyHalves(f, r);
-  // The design computed is the one the boxes show: a number no box takes becomes what the
-  // box would make of it.
-  FitBoxesToLimits(f);
+  // The design computed is the one the boxes show: every box text of the file is taken as if
+  // it had been typed into its box, in the digits a loaded design is shown with.
+  f.DisplayDigits = 3;
+  mainwindow::TakeFileEntries(f);
+  FitKeptHalves(f);
   // A band-pass or notch stage count beyond the stages there are is read as the most there
   // are, and those stages are spread round the centre anew, as a typed count spreads them.
   const std::optional<engine::PassBand> band =
@@ -191,9 +194,11 @@ void apply(CalverdonForm& f, const DesignRecord& r) {
       engine::Int(engine::NumberIn(f.Text1.Text, f.DecimalSep)));
 }
 
-// Ends a read: the pointer back and the window no longer busy.
+// Ends a read: the pointer back, the window no longer busy, messages told as usual again.
 bool endRead(CalverdonForm& f, bool ok) {
   f.SuppressUpdate = false;
+  f.ApplyingDesign = false;
+  f.MessagesShown.reset();
   f.SetMousePointer(forms::kPointerDefault);
   return ok;
 }
@@ -272,6 +277,8 @@ bool SaveSub(CalverdonForm& f, const QString& path) {
 
 bool OpenFile(CalverdonForm& f, const QString& path) {
   f.SetMousePointer(forms::kPointerHourglass);
+  // One Open tells each message once, whichever box or pass gives it.
+  f.MessagesShown.emplace();
   // Only a regular file can be a design: a named pipe or a device is never opened, and a
   // design file is a few hundred bytes, so anything far larger is not one either.
   const mainwindow::DataFile file = mainwindow::ReadDataFile(path, mainwindow::kDesignFileLimit);
@@ -302,11 +309,13 @@ bool OpenFile(CalverdonForm& f, const QString& path) {
   // below puts the saved design's edges in order as any recompute does.
   const bool autoSwap = f.AutoSwapHPandLP.Checked;
   f.AutoSwapHPandLP.Checked = false;
+  // The file is applied as one change: busy, and no display pass of a half-applied design.
+  f.SuppressUpdate = true;
+  f.ApplyingDesign = true;
   apply(f, record);
+  f.ApplyingDesign = false;
   f.AutoSwapHPandLP.Checked = autoSwap;
-  f.DisplayDigits = 3;
-  bool cancel = false;
-  mainwindow::RespF_Validate(f, cancel);  // the response-frequency box, validated again
+  f.PlaceResponseCursor();
   f.SuppressUpdate = false;
   f.SequenceUpdateScreen();
   f.DesignLoaded = true;

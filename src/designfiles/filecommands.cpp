@@ -4,6 +4,7 @@
 
 #include "designfiles/designfile.h"
 #include "mainwindow/calverdonform.h"
+#include "mainwindow/entryhandlers.h"
 #include "mainwindow/frequencyboxes.h"
 #include "mainwindow/savefiles.h"
 #include "mainwindow/startup.h"
@@ -77,6 +78,8 @@ QByteArray DesignSnapshot(const CalverdonForm& f) {
 }
 
 bool MayDropDesign(CalverdonForm& f) {
+  // An entry still being typed is part of the design: commit it, as leaving its box would.
+  mainwindow::ValidateLastEntry(f);
   if (!f.Modified) return true;
   f.Message(kSaveQuestion, platform::Buttons::SaveDiscardCancel, platform::Icon::Exclamation);
   switch (f.MsgAnswer) {

@@ -31,25 +31,6 @@ void fit(const CalverdonForm& f, QString& text, const Fit& inLimits, const TextO
   if (engine::Sng(fitted) != engine::Sng(*v)) text = textOf(fitted);
 }
 
-void fitPoleCount(CalverdonForm& f, QString& text, bool designCount) {
-  fit(
-      f, text,
-      [&f, designCount](double v) {
-        const double whole = std::clamp(engine::Int(v), -32768.0, 32767.0);
-        return double(mainwindow::PoleCountInLimits(f, int(whole), designCount));
-      },
-      [](double n) { return QString::number(int(n)); });
-}
-
-// A frequency box in the unit the window shows (hertz or radians per second).
-void fitFrequencyBox(CalverdonForm& f, QString& text) {
-  const double unit = mainwindow::FreqUnitFactorOf(f);
-  fit(
-      f, text,
-      [unit](double v) { return mainwindow::FrequencyBoxInLimits(v, unit); },
-      [&f, unit](double v) { return mainwindow::FrequencyBoxText(f, v, unit); });
-}
-
 // One section's frequency and Q texts.
 void fitSection(CalverdonForm& f, QString& fn, QString& q) {
   fit(f, fn, &mainwindow::SectionFrequencyInLimits,
@@ -87,19 +68,7 @@ bool FitRecordNumbers(DesignRecord& r) {
   return true;
 }
 
-void FitBoxesToLimits(CalverdonForm& f) {
-  fitPoleCount(f, f.Text18.Text, true);
-  fitPoleCount(f, f.Text1.Text, false);
-  fitFrequencyBox(f, f.Text34.Text);
-  fitFrequencyBox(f, f.Text2.Text);
-  // The band Q box answers a number beyond the single range as one it cannot read: "1".
-  fit(
-      f, f.Text3.Text,
-      [](double q) { return std::isfinite(engine::Sng(q)) ? mainwindow::BandQInLimits(q) : 1.0; },
-      [&f](double q) { return mainwindow::NumberText(f, q); });
-  fit(f, f.Text19.Text, &mainwindow::RippleInLimits,
-      [&f](double dB) { return mainwindow::NumberText(f, dB); });
-  for (size_t k = 0; k < f.FnInput.size(); ++k) fitSection(f, f.FnInput[k].Text, f.QInput[k].Text);
+void FitKeptHalves(CalverdonForm& f) {
   for (size_t k = 0; k < f.LowPassFnText.size(); ++k) {
     fitSection(f, f.LowPassFnText[k], f.QTextLP[k]);
     fitSection(f, f.HighPassFnText[k], f.QTextHP[k]);

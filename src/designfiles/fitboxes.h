@@ -16,11 +16,9 @@ using mainwindow::CalverdonForm;
 // reads it, as no number item of the file may hold one.
 bool FitRecordNumbers(DesignRecord& r);
 
-// The number boxes of the design now set (the pole counts, the edge and centre frequencies,
-// the band Q, the ripple, the section frequencies and Qs on show and those each half of a
-// wide design keeps): a number outside its box's range becomes the value and text the box's
-// own validation gives it for the pass band and response chosen. A box within its range, an
-// empty box and a text that holds no number are left exactly as they are.
-void FitBoxesToLimits(CalverdonForm& f);
+// The section texts each half of a wide design keeps while the other half is on screen: a
+// number outside the section boxes' range becomes the value and text those boxes give it.
+// An empty text and one that holds no number are left as they are.
+void FitKeptHalves(CalverdonForm& f);
 
 }  // namespace designfiles

@@ -72,6 +72,10 @@ bool Form::hasHandler(const QString& name, Event ev) const {
 
 bool Form::raise(Control& c, Event ev, EventArgs& args) {
   args.Index = c.Index;
+  if (ev == Event::Click && BeforeCommand &&
+      (c.kind == ControlKind::MenuItem || c.kind == ControlKind::CommandButton) &&
+      hasHandler(c.Name, ev))
+    BeforeCommand();
   return run(c.Name, ev, args);
 }
 

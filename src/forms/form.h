@@ -129,6 +129,9 @@ class Form {
     EventArgs args;
     return raiseOwn(ev, args);
   }
+  // Runs before the handler of every command (a click on a menu item or a command button), so
+  // that an entry still being typed is committed before the command reads the design.
+  std::function<void()> BeforeCommand;
   // Nesting depth of running handlers: 0 outside any event.
   int eventDepth() const { return depth_; }
 

@@ -12,6 +12,10 @@ CalverdonForm::CalverdonForm(const platform::Services& services)
 }
 
 int CalverdonForm::Message(const QString& text, platform::Buttons buttons, platform::Icon icon) {
+  if (MessagesShown) {
+    if (MessagesShown->contains(text)) return MsgAnswer = platform::AnswerOk;
+    MessagesShown->insert(text);
+  }
   requestSync();
   MsgAnswer = svc.messages ? svc.messages->show(text, kProductName, buttons, icon)
                            : platform::AnswerOk;

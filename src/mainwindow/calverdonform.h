@@ -43,6 +43,7 @@ struct CalverdonForm : forms::Form, MainWindowControls, DesignState {
 
   // The recompute sequence and one display pass; 0 on success.
   int SequenceUpdateScreen() {
+    if (ApplyingDesign) return 0;
     ++SequencesRun;
     const int result = recompute ? recompute->SequenceUpdateScreen() : 0;
     NoteDesignChange(*this);
@@ -52,6 +53,7 @@ struct CalverdonForm : forms::Form, MainWindowControls, DesignState {
   // recomputed already.
   unsigned SequencesRun = 0;
   int updatescreen() {
+    if (ApplyingDesign) return 0;
     const int result = recompute ? recompute->updatescreen() : 0;
     NoteDesignChange(*this);
     return result;

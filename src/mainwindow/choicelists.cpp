@@ -9,6 +9,7 @@
 #include "engine/rounding.h"
 #include "mainwindow/calverdonform.h"
 #include "mainwindow/entryboxes.h"
+#include "mainwindow/entryhandlers.h"
 #include "mainwindow/listchoices.h"
 #include "mainwindow/prompts.h"
 
@@ -19,11 +20,8 @@ namespace {
 using engine::PassBand;
 using engine::FilterResponse;
 
-// Runs a box's validation handler, as leaving the box would (never cancelled).
-void validate(CalverdonForm& f, forms::TextBox& box) {
-  forms::EventArgs args;
-  f.raise(box, forms::Event::Validate, args);
-}
+// Runs a box's validation handler again, as leaving it after an edit would.
+void validate(CalverdonForm& f, forms::TextBox& box) { RevalidateEntry(f, box); }
 
 // Runs a button's click handler, as a user's click would.
 void click(CalverdonForm& f, forms::Control& c) { f.raise(c, forms::Event::Click); }
@@ -213,8 +211,6 @@ void TypeFilter_GotFocus(CalverdonForm& f) {
   f.LastResponse = f.TypeFilter.Text();
   f.RecomputeUnlessBusy();
 }
-
-void TypeFilter_LostFocus(CalverdonForm& f) { f.RecomputeUnlessBusy(); }
 
 void TransferFn(CalverdonForm& f) {
   const int n = f.PoleCount;

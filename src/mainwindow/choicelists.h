@@ -15,7 +15,6 @@ void Passband_GotFocus(CalverdonForm& f);
 // Sets the response codes and the boxes that belong to the response in the list (run by its
 // focus, click and change), then recomputes unless busy.
 void TypeFilter_GotFocus(CalverdonForm& f);
-void TypeFilter_LostFocus(CalverdonForm& f);
 
 // Copies the section frequencies and Qs on screen into the custom Fn and Q entry boxes.
 void TransferFn(CalverdonForm& f);

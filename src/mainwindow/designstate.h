@@ -7,6 +7,8 @@
 // cascade); stage arrays follow the five stage rows of the window (0..4 = stages A..E) and
 // element 5 where a total is kept.
 #include <QChar>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -51,11 +53,25 @@ struct PassControl {
   // update control and busy flag
   bool SuppressUpdate = false;  // while true no handler runs the recompute sequence
   bool DesignLoaded = false;    // a design file was read completely (and recomputed itself)
+  // While a design file is applied no display pass runs: the design is computed once, whole.
+  bool ApplyingDesign = false;
   int HighPassHalf = 0;         // 0 low-pass design or half, 1 high-pass
   bool BothHalvesDone = false;  // the combining pass of a two-half total view
 
   // message answer
   int MsgAnswer = 0;  // the button that closed the last message box
+  // While engaged (a design file being applied), a message text already shown is not shown
+  // again: one Open tells each fault once.
+  std::optional<QSet<QString>> MessagesShown;
+};
+
+// What the entry boxes commit against. A box ("Name" or "Name(i)") commits only when its text
+// differs from its reference: the text it had when it took the focus, or the text its last
+// commit (or the design file that set it) left. PendingEntry is the box that has the focus,
+// which a command commits before it reads, writes or drops the design.
+struct EntryCommits {
+  QHash<QString, QString> EntryReference;
+  QString PendingEntry;
 };
 
 // The design as entered: the values the entry handlers store, and the entry and prompt state.
@@ -100,8 +116,6 @@ struct DesignResults {
   SectionArray EnteredC1{}, EnteredC2{};
   SectionFlags C1Edited{}, C2Edited{};
   SectionArray StageGainRef{};  // by stage: the gain a gain box change is measured from
-  // The spacing box's text when it got the focus: left as it was, it spreads nothing.
-  std::optional<QString> SpacingAtFocus;
   SectionArray SectionGain = [] {
     SectionArray a{};
     a[2] = 1.0f;
@@ -210,6 +224,7 @@ struct ModuleValues {
 // one of them can say so by taking that struct; every member keeps its name on the window.
 struct DesignState : PassControl,
                      DesignEntries,
+                     EntryCommits,
                      DesignResults,
                      TwoHalfState,
                      GraphState,

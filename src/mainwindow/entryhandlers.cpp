@@ -1,12 +1,15 @@
 #include "mainwindow/entryhandlers.h"
 
-#include <QHash>
+#include <algorithm>
+#include <array>
 #include <functional>
-#include <map>
 
+#include "engine/numbertext.h"
 #include "forms/events.h"
 #include "mainwindow/calverdonform.h"
+#include "mainwindow/entryboxes.h"
 #include "mainwindow/frequencyboxes.h"
+#include "mainwindow/listchoices.h"
 #include "mainwindow/poleboxes.h"
 #include "mainwindow/polepairdialog.h"
 #include "mainwindow/prompts.h"
@@ -18,15 +21,73 @@ namespace mainwindow {
 
 namespace {
 
-// The text each box of a window held when it was last validated, by "Name" or "Name(i)".
-// Kept beside the window (the form's own state has no place for it); reset whenever the
-// window's handlers are registered.
-std::map<const CalverdonForm*, QHash<QString, QString>>& validatedTexts() {
-  static std::map<const CalverdonForm*, QHash<QString, QString>> texts;
-  return texts;
+// A single box's whole validation as a row's commit.
+template <EntryValidator validate>
+void commitBox(CalverdonForm& f, int) {
+  bool cancel = false;
+  validate(f, cancel);
 }
 
-// The entry box a LastEntry name denotes: "Text34" or "GainTB(2)".
+template <IndexedEntryValidator validate>
+void commitArray(CalverdonForm& f, int index) {
+  bool cancel = false;
+  validate(f, index, cancel);
+}
+
+// A rule whose result says only whether the text could be read.
+template <auto rule>
+void takeOnly(CalverdonForm& f, int index) {
+  (void)rule(f, index);
+}
+
+// The rows. Their order is the order a design file's texts are taken in: the counts first (a
+// band-pass stage count decides which stage rows are in use), then the frequencies and the
+// design's own numbers, then the stage rows, the Qs before the gains they limit.
+constexpr std::array kRows = {
+    EntryRow{.name = "Text18", .topic = 6, .recordsLastEntry = true,
+             .commit = &commitBox<&Text18_Validate>, .take = &Text18_Take},
+    EntryRow{.name = "Text1", .topic = 6, .recordsLastEntry = true,
+             .commit = &commitBox<&Text1_Validate>, .take = &Text1_Take},
+    EntryRow{.name = "Text34", .topic = 7, .recordsLastEntry = true,
+             .commit = &commitBox<&Text34_Validate>, .take = &Text34_Take},
+    EntryRow{.name = "Text2", .topic = 7, .recordsLastEntry = true,
+             .commit = &commitBox<&Text2_Validate>, .take = &Text2_Take},
+    EntryRow{.name = "SpacF", .enterCommits = false, .commit = &commitBox<&SpacF_Validate>,
+             .take = &SpacF_Take},
+    EntryRow{.name = "Text3", .topic = 46, .commit = &commitBox<&Text3_Validate>,
+             .take = &takeOnly<&Text3_Take>},
+    EntryRow{.name = "Text19", .topic = 4, .recordsLastEntry = true,
+             .commit = &commitBox<&Text19_Validate>, .take = &Text19_Take},
+    EntryRow{.name = "Text12", .topic = 9, .recordsLastEntry = true,
+             .commit = &commitBox<&Text12_Validate>, .take = &Text12_Take},
+    EntryRow{.name = "RespF", .topic = 8, .commit = &commitBox<&RespF_Validate>,
+             .take = &RespF_Take},
+    EntryRow{.name = "SigDig", .enterCommits = false, .commit = &commitBox<&SigDig_Validate>},
+    EntryRow{.name = "Qtotal", .enterCommits = false, .commit = &commitBox<&Qtotal_Validate>},
+    EntryRow{.name = "C1RealEntry", .topic = 110, .recordsLastEntry = true,
+             .commit = &commitBox<&C1RealEntry_Validate>, .take = &takeOnly<&C1RealEntry_Take>},
+    EntryRow{.name = "C1Entry", .count = kMaxStages, .topic = 100, .topicPerIndex = 1,
+             .recordsLastEntry = true, .commit = &commitArray<&C1Entry_Validate>,
+             .take = &C1Entry_Take},
+    EntryRow{.name = "C2Entry", .count = kMaxStages, .topic = 105, .topicPerIndex = 1,
+             .recordsLastEntry = true, .commit = &commitArray<&C2Entry_Validate>,
+             .take = &C2Entry_Take},
+    EntryRow{.name = "FnInput", .count = kMaxStages, .commit = &commitArray<&FnInput_Validate>,
+             .take = &takeOnly<&FnInput_Take>, .fileKeepsEmpty = true},
+    EntryRow{.name = "QInput", .count = kMaxStages, .commit = &commitArray<&QInput_Validate>,
+             .take = &takeOnly<&QInput_Take>, .fileKeepsEmpty = true},
+    EntryRow{.name = "GainTB", .count = kMaxStages, .topic = 403, .recordsLastEntry = true,
+             .commit = &commitArray<&GainTB_Validate>, .take = &takeOnly<&GainTB_Take>,
+             .onFocus = &GainTB_NoteReference},
+};
+
+forms::TextBox* textBox(CalverdonForm& f, const QString& name, int index) {
+  forms::Control* c = f.find(name, index);
+  if (c == nullptr || c->kind != forms::ControlKind::TextBox) return nullptr;
+  return static_cast<forms::TextBox*>(c);
+}
+
+// The entry box an entry name denotes: "Text34" or "GainTB(2)".
 forms::TextBox* boxNamed(CalverdonForm& f, const QString& name) {
   QString base = name;
   int index = -1;
@@ -37,96 +98,179 @@ forms::TextBox* boxNamed(CalverdonForm& f, const QString& name) {
     if (!ok) return nullptr;
     base = name.left(open);
   }
-  forms::Control* c = f.find(base, index);
-  if (c == nullptr || c->kind != forms::ControlKind::TextBox) return nullptr;
-  return static_cast<forms::TextBox*>(c);
+  return textBox(f, base, index);
 }
 
-// The boxes the pending-entry commit knows, in the order it compares them.
-bool isCommittable(const QString& name) {
-  static const QStringList names = [] {
-    QStringList n = {"Text18", "Text1", "Text34", "Text2", "Text12", "RespF", "Text19",
-                     "C1RealEntry"};
-    for (const char* array : {"C1Entry", "C2Entry", "GainTB"})
-      for (int i = 0; i < 5; ++i) n << QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i);
-    return n;
-  }();
-  return names.contains(name);
+// The commit of one box: its rule and what it starts, when its text differs from its
+// reference; the text it leaves is the new reference.
+using Commit = std::function<void(int index)>;
+
+struct Registered {
+  QString name;
+  int topic, topicPerIndex;
+  bool recordsLastEntry, enterCommits;
+  Commit commit;
+  void (*onFocus)(CalverdonForm&, int, const QString&);
+};
+
+void commitIfChanged(CalverdonForm& f, const QString& name, int index, const Commit& commit) {
+  const QString entry = EntryName(name, index);
+  if (!ChangedSinceReference(f, entry)) return;
+  commit(index);
+  NoteEntryReference(f, entry);
 }
 
-QString entryName(const QString& name, int index) {
-  return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+void registerPattern(CalverdonForm& f, const Registered& r) {
+  auto topicOf = [topic = r.topic, per = r.topicPerIndex](int index) {
+    return topic == 0 ? 0 : topic + (index > 0 ? index * per : 0);
+  };
+  if (r.topic != 0)
+    f.on(r.name, forms::Event::Click,
+         [&f, topicOf](forms::EventArgs& e) { ShowPrompt(f, topicOf(e.Index)); });
+  f.on(r.name, forms::Event::GotFocus, [&f, r](forms::EventArgs& e) {
+    const QString entry = EntryName(r.name, e.Index);
+    f.PendingEntry = entry;
+    if (r.recordsLastEntry) f.LastEntry = entry;
+    if (forms::TextBox* box = textBox(f, r.name, e.Index)) {
+      f.EntryReference.insert(entry, box->Text);
+      if (r.onFocus) r.onFocus(f, e.Index, box->Text);
+    }
+  });
+  if (r.enterCommits)
+    f.on(r.name, forms::Event::KeyDown, [&f, r, topicOf](forms::EventArgs& e) {
+      if (e.KeyCode != forms::kKeyReturn) return;
+      if (const int t = topicOf(e.Index)) f.PromptTopic = t;
+      // Enter commits whatever the box holds, as the engineer asked for it.
+      r.commit(e.Index);
+      NoteEntryReference(f, EntryName(r.name, e.Index));
+    });
+  const auto leave = [&f, r](forms::EventArgs& e) {
+    commitIfChanged(f, r.name, e.Index, r.commit);
+  };
+  f.on(r.name, forms::Event::Validate, leave);
+  // Leaving the box without its validation (the focus went to no other box) commits as well.
+  f.on(r.name, forms::Event::LostFocus, [&f, r, leave](forms::EventArgs& e) {
+    leave(e);
+    if (f.PendingEntry == EntryName(r.name, e.Index)) f.PendingEntry.clear();
+  });
 }
 
 void clickCommits(CalverdonForm& f, const QString& name, void (*handler)(CalverdonForm&)) {
   f.on(name, forms::Event::Click, [&f, handler](forms::EventArgs&) { handler(f); });
 }
 
-}  // namespace
-
-void NoteValidated(CalverdonForm& f, const QString& name) {
-  if (forms::TextBox* box = boxNamed(f, name)) validatedTexts()[&f].insert(name, box->Text);
+// Whether stage row `index` is in use for a design file's texts: every row, but only the
+// stages of a band-pass or notch design.
+bool inUseForFile(const CalverdonForm& f, const EntryRow& row, int index) {
+  if (row.count == 1 || !ChosenPassBandIs(f, engine::IsBandPassOrNotch)) return true;
+  return index < static_cast<int>(engine::NumberIn(f.Text18.Text, f.DecimalSep));
 }
 
-namespace {
-
-void registerPattern(CalverdonForm& f, const QString& name, int topic, int topicPerIndex,
-                     bool recordsLastEntry, std::function<void(int, bool&)> validate) {
-  auto topicOf = [topic, topicPerIndex](int index) {
-    return topic == 0 ? 0 : topic + (index > 0 ? index * topicPerIndex : 0);
-  };
-  if (topic != 0)
-    f.on(name, forms::Event::Click,
-         [&f, topicOf](forms::EventArgs& e) { ShowPrompt(f, topicOf(e.Index)); });
-  if (recordsLastEntry)
-    f.on(name, forms::Event::GotFocus,
-         [&f, name](forms::EventArgs& e) { f.LastEntry = entryName(name, e.Index); });
-  f.on(name, forms::Event::KeyDown, [&f, name, topicOf, validate](forms::EventArgs& e) {
-    if (e.KeyCode != forms::kKeyReturn) return;
-    if (const int t = topicOf(e.Index)) f.PromptTopic = t;
-    bool cancel = false;
-    validate(e.Index, cancel);
-    NoteValidated(f, entryName(name, e.Index));
-  });
-  f.on(name, forms::Event::Validate, [&f, name, validate](forms::EventArgs& e) {
-    bool cancel = false;
-    validate(e.Index, cancel);
-    NoteValidated(f, entryName(name, e.Index));
-  });
+// The copy the half on screen keeps of a stage box's text (two-half designs), if it keeps one.
+QString* keptCopyOf(CalverdonForm& f, const QString& name, int index) {
+  const bool high = f.HighPassHalf == 1;
+  if (name == QLatin1String("C1RealEntry"))
+    return high ? &f.HighPassC1RealText : &f.LowPassC1RealText;
+  if (index < 0 || index >= kMaxStages) return nullptr;
+  const auto i = static_cast<std::size_t>(index);
+  if (name == QLatin1String("FnInput")) return &(high ? f.HighPassFnText : f.LowPassFnText)[i];
+  if (name == QLatin1String("QInput")) return &(high ? f.QTextHP : f.QTextLP)[i];
+  if (name == QLatin1String("GainTB"))
+    return &(high ? f.HighPassGainText : f.LowPassGainText)[i];
+  return nullptr;
 }
 
 }  // namespace
+
+std::span<const EntryRow> EntryRows() { return kRows; }
+
+QString EntryName(const QString& name, int index) {
+  return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+bool ChangedSinceReference(const CalverdonForm& f, const QString& name) {
+  const forms::TextBox* box = boxNamed(const_cast<CalverdonForm&>(f), name);
+  if (box == nullptr) return false;
+  const auto it = f.EntryReference.constFind(name);
+  return it == f.EntryReference.constEnd() || *it != box->Text;
+}
+
+void NoteEntryReference(CalverdonForm& f, const QString& name) {
+  if (const forms::TextBox* box = boxNamed(f, name)) f.EntryReference.insert(name, box->Text);
+}
 
 void RegisterEntryBox(CalverdonForm& f, const QString& name, int topic, bool recordsLastEntry,
                       EntryValidator validate) {
-  registerPattern(f, name, topic, 0, recordsLastEntry,
-                  [&f, validate](int, bool& cancel) { validate(f, cancel); });
+  registerPattern(f, Registered{name, topic, 0, recordsLastEntry, true,
+                                [&f, validate](int) {
+                                  bool cancel = false;
+                                  validate(f, cancel);
+                                },
+                                nullptr});
 }
 
 void RegisterEntryArray(CalverdonForm& f, const QString& name, int topic, int topicPerIndex,
                         bool recordsLastEntry, IndexedEntryValidator validate) {
-  registerPattern(f, name, topic, topicPerIndex, recordsLastEntry,
-                  [&f, validate](int index, bool& cancel) { validate(f, index, cancel); });
-}
-
-bool ChangedSinceValidated(CalverdonForm& f, const QString& name) {
-  const forms::TextBox* box = boxNamed(f, name);
-  if (box == nullptr) return false;
-  const auto& texts = validatedTexts()[&f];
-  const auto it = texts.constFind(name);
-  return it == texts.constEnd() || *it != box->Text;
+  registerPattern(f, Registered{name, topic, topicPerIndex, recordsLastEntry, true,
+                                [&f, validate](int index) {
+                                  bool cancel = false;
+                                  validate(f, index, cancel);
+                                },
+                                nullptr});
 }
 
 void ValidateLastEntry(CalverdonForm& f) {
-  const QString name = f.LastEntry;
-  if (!isCommittable(name)) return;
+  QString name = f.PendingEntry;
+  if (name.isEmpty()) {
+    // Without a box in the focus, the last box that records itself as the last entry.
+    const QString base = f.LastEntry.section(QLatin1Char('('), 0, 0);
+    for (const EntryRow& row : kRows)
+      if (row.recordsLastEntry && base == QLatin1String(row.name)) name = f.LastEntry;
+  }
   forms::TextBox* box = boxNamed(f, name);
-  // A box left as its last validation left it holds nothing to commit; validating it again
-  // would only repeat that validation's side effects.
-  if (box == nullptr || !ChangedSinceValidated(f, name)) return;
+  if (box == nullptr || !ChangedSinceReference(f, name)) return;
+  // Exactly as leaving the box would.
   forms::EventArgs args;
   f.raise(*box, forms::Event::Validate, args);
-  NoteValidated(f, name);
+  NoteEntryReference(f, name);
+}
+
+void RevalidateEntry(CalverdonForm& f, forms::TextBox& box) {
+  f.EntryReference.remove(EntryName(box.Name, box.Index));
+  forms::EventArgs args;
+  f.raise(box, forms::Event::Validate, args);
+}
+
+void TakeFileEntries(CalverdonForm& f) {
+  const bool busy = f.SuppressUpdate;
+  f.SuppressUpdate = true;
+  for (const EntryRow& row : kRows) {
+    if (row.take == nullptr) continue;
+    const QString name = QLatin1String(row.name);
+    for (int k = 0; k < row.count; ++k) {
+      const int index = row.count == 1 ? -1 : k;
+      forms::TextBox* box = textBox(f, name, index);
+      if (box == nullptr || !inUseForFile(f, row, k)) continue;
+      if (row.fileKeepsEmpty && box->Text.trimmed().isEmpty()) continue;
+      const QString saved = box->Text;
+      const std::optional<float> savedValue = EngSingle(f, saved);
+      QString* kept = keptCopyOf(f, name, index);
+      const QString keptSaved = kept ? *kept : QString();
+      row.take(f, index);
+      // A text whose number the box takes as it stands keeps the form the file holds it in
+      // (a spread stage frequency keeps its five digits, the seed its plain number), and so
+      // does the copy the half keeps of it: the design uses exactly that number.
+      if (savedValue && !box->Text.isEmpty() && EngSingle(f, box->Text) == savedValue) {
+        box->Text = saved;
+        if (kept) *kept = keptSaved;
+      }
+    }
+  }
+  // What the file set is what the boxes now commit against.
+  for (const EntryRow& row : kRows)
+    for (int k = 0; k < row.count; ++k)
+      NoteEntryReference(f, EntryName(QLatin1String(row.name), row.count == 1 ? -1 : k));
+  f.SuppressUpdate = busy;
 }
 
 void Graph_Click(CalverdonForm& f) {
@@ -146,66 +290,33 @@ void Label17_Click(CalverdonForm& f) {
 }
 
 void RegisterEntryHandlers(CalverdonForm& f) {
-  validatedTexts()[&f].clear();
+  f.EntryReference.clear();
+  f.PendingEntry.clear();
 
-  RegisterEntryBox(f, QStringLiteral("Text34"), 7, true, &Text34_Validate);
-  RegisterEntryBox(f, QStringLiteral("Text2"), 7, true, &Text2_Validate);
-  RegisterEntryBox(f, QStringLiteral("Text12"), 9, true, &Text12_Validate);
-  RegisterEntryBox(f, QStringLiteral("RespF"), 8, false, &RespF_Validate);
-  RegisterEntryBox(f, QStringLiteral("Text18"), 6, true, &Text18_Validate);
-  RegisterEntryBox(f, QStringLiteral("Text1"), 6, true, &Text1_Validate);
-  RegisterEntryBox(f, QStringLiteral("Text19"), 4, true, &Text19_Validate);
-  RegisterEntryBox(f, QStringLiteral("Text3"), 46, false, &Text3_Validate);
+  for (const EntryRow& row : kRows) {
+    const auto commit = row.commit;
+    registerPattern(f, Registered{QLatin1String(row.name), row.topic, row.topicPerIndex,
+                                  row.recordsLastEntry, row.enterCommits,
+                                  [&f, commit](int index) { commit(f, index); }, row.onFocus});
+  }
 
   // The high-pass pole box commits the design's pole count before its prompt shows.
   f.on(QStringLiteral("Text1"), forms::Event::Click, [&f](forms::EventArgs&) {
     bool cancel = false;
     Text18_Validate(f, cancel);
-    NoteValidated(f, QStringLiteral("Text18"));
+    NoteEntryReference(f, QStringLiteral("Text18"));
     ShowPrompt(f, 6);
   });
 
-  // Validated on leaving only: no prompt, no Enter, not a pending entry.
-  for (auto [name, validate] : {std::pair{"SpacF", &SpacF_Validate},
-                                std::pair{"SigDig", &SigDig_Validate},
-                                std::pair{"Qtotal", &Qtotal_Validate}}) {
-    f.on(QLatin1String(name), forms::Event::Validate,
-         [&f, validate = validate](forms::EventArgs&) {
-           bool cancel = false;
-           validate(f, cancel);
-         });
-  }
-  f.on(QStringLiteral("SpacF"), forms::Event::GotFocus,
-       [&f](forms::EventArgs&) { f.SpacingAtFocus = f.SpacF.Text; });
-  f.on(QStringLiteral("Qtotal"), forms::Event::LostFocus,
-       [&f](forms::EventArgs&) { Qtotal_LostFocus(f); });
+  // A double click on a section box opens the pole-pair dialog, on the design as typed.
+  for (const char* name : {"FnInput", "QInput"})
+    f.on(QLatin1String(name), forms::Event::DblClick, [&f](forms::EventArgs& e) {
+      ValidateLastEntry(f);
+      FnInput_DblClick(f, e.Index);
+    });
 
-  // The stage boxes: capacitors and gains, section frequencies and Qs.
-  RegisterEntryArray(f, QStringLiteral("C1Entry"), 100, 1, true, &C1Entry_Validate);
-  RegisterEntryArray(f, QStringLiteral("C2Entry"), 105, 1, true, &C2Entry_Validate);
-  RegisterEntryBox(f, QStringLiteral("C1RealEntry"), 110, true, &C1RealEntry_Validate);
-  RegisterEntryArray(f, QStringLiteral("GainTB"), 403, 0, true, &GainTB_Validate);
-  f.on(QStringLiteral("GainTB"), forms::Event::GotFocus, [&f](forms::EventArgs& e) {
-    f.LastEntry = entryName(QStringLiteral("GainTB"), e.Index);
-    GainTB_GotFocus(f, e.Index);
-  });
-  // Leaving the gain box also validates it; after its own validation on the same text that
-  // would only recompute the design a second time.
-  f.on(QStringLiteral("GainTB"), forms::Event::LostFocus, [&f](forms::EventArgs& e) {
-    const QString name = entryName(QStringLiteral("GainTB"), e.Index);
-    if (!ChangedSinceValidated(f, name)) return;
-    bool cancel = false;
-    GainTB_Validate(f, e.Index, cancel);
-    NoteValidated(f, name);
-  });
-  for (const char* name : {"FnInput", "QInput"}) {
-    // Enter validates without a prompt; a double click opens the pole-pair dialog.
-    RegisterEntryArray(f, QLatin1String(name), 0, 0, false,
-                       QLatin1String(name) == QLatin1String("FnInput") ? &FnInput_Validate
-                                                                       : &QInput_Validate);
-    f.on(QLatin1String(name), forms::Event::DblClick,
-         [&f](forms::EventArgs& e) { FnInput_DblClick(f, e.Index); });
-  }
+  // Every command first commits the box being typed in.
+  f.BeforeCommand = [&f] { ValidateLastEntry(f); };
 
   clickCommits(f, QStringLiteral("Graph"), &Graph_Click);
   for (const char* frame : {"Frame1", "Frame2", "Frame3", "Frame5", "Frame6"})

@@ -1,8 +1,23 @@
 #pragma once
-// The handlers of the main window's entry boxes, and the commit of a pending entry when an
-// area that cannot take the focus is clicked.
+// The entry boxes of the main window as one table, and the one way an entry is committed.
+//
+// Every entry box has one row: the control, its prompt, whether it records itself as the last
+// entry and whether Enter commits it, its commit (the box's rule, then what the entry starts:
+// a re-spread of the stages, a recompute) and its rule alone (read the text, bring it within
+// the box's limits, rewrite it, answer what cannot be read, keep the number it stands for;
+// start nothing). Registration, the commit before a command and the opening of a design file
+// all run through the table, so no path forgets a box.
+//
+// A box commits only when its text differs from its reference: the text it had when it took
+// the focus, or the text its last commit left. Tabbing through the window changes nothing.
 #include <QString>
+#include <span>
+
 #include "mainwindow/calverdonform_fwd.h"
+
+namespace forms {
+struct TextBox;
+}
 
 namespace mainwindow {
 
@@ -11,30 +26,61 @@ using EntryValidator = void (*)(CalverdonForm&, bool& cancel);
 // The validation handler of a control array, given the element.
 using IndexedEntryValidator = void (*)(CalverdonForm&, int index, bool& cancel);
 
+// One entry box (or control array of the stage rows) of the main window.
+struct EntryRow {
+  const char* name;
+  int count = 1;                 // 1: a single box (index -1); 5: the stage rows 0..4
+  int topic = 0;                 // prompt of a click; 0: none
+  int topicPerIndex = 0;         // element i shows topic + i * topicPerIndex
+  bool recordsLastEntry = false;
+  bool enterCommits = true;      // Enter sets the prompt topic and commits
+  void (*commit)(CalverdonForm&, int index) = nullptr;  // the rule, then what it starts
+  void (*take)(CalverdonForm&, int index) = nullptr;    // the rule alone; nullptr: not in files
+  bool fileKeepsEmpty = false;   // an empty text in a file stays empty (no entry)
+  void (*onFocus)(CalverdonForm&, int index, const QString& text) = nullptr;
+};
+
+// The rows, in the order a design file's texts are taken.
+std::span<const EntryRow> EntryRows();
+
+// The name of box `index` of a row as LastEntry and the references hold it: "Name" or
+// "Name(i)".
+QString EntryName(const QString& name, int index);
+
 // The pattern every entry box follows: a click shows the box's prompt (topic 0: none), the
-// focus records it as the last entry (when recordsLastEntry; "Name" or "Name(i)"), Enter
-// sets the prompt topic and commits the entry, and leaving the box validates it.
+// focus notes the box's reference text and records it as the pending entry (and as the last
+// entry when recordsLastEntry), Enter sets the prompt topic and commits the entry, and leaving
+// the box commits it when its text changed.
 void RegisterEntryBox(CalverdonForm& f, const QString& name, int topic, bool recordsLastEntry,
                       EntryValidator validate);
 // The same for a control array: element i shows topic + i * topicPerIndex.
 void RegisterEntryArray(CalverdonForm& f, const QString& name, int topic, int topicPerIndex,
                         bool recordsLastEntry, IndexedEntryValidator validate);
 
-// Registers the handlers of the frequency, pole, ripple and Q boxes, of the stage boxes
-// (capacitors, gains, section frequencies and Qs) and of the areas whose click commits the
-// pending entry (the graph, the frames of the entry panel, the phase note).
+// Registers the handlers of every row of the table, the commit before every command, and
+// the areas whose click commits the pending entry (the graph, the frames of the entry panel,
+// the phase note).
 void RegisterEntryHandlers(CalverdonForm& f);
 
-// Commits the pending entry: validates the box named in LastEntry again, but only when its
-// text changed since it was last validated.
+// Commits the pending entry: the box that has the focus (else the one named in LastEntry),
+// exactly as leaving it would, and only when its text differs from its reference.
 void ValidateLastEntry(CalverdonForm& f);
 
-// Whether a box's text differs from what its last validation left (true when it was never
-// validated).
-bool ChangedSinceValidated(CalverdonForm& f, const QString& name);
+// Validates a box again whatever its text, as leaving it after an edit would: for a choice
+// that moves the box's limits (the pole counts follow the pass band, response and model).
+void RevalidateEntry(CalverdonForm& f, forms::TextBox& box);
 
-// Remembers that a box was just validated, with the text its validation left.
-void NoteValidated(CalverdonForm& f, const QString& name);
+// Whether a box's text differs from its reference (true when it has none).
+bool ChangedSinceReference(const CalverdonForm& f, const QString& name);
+
+// The box's text now is its reference: what code wrote into it commits nothing.
+void NoteEntryReference(CalverdonForm& f, const QString& name);
+
+// A design file's texts, just set into the boxes, taken as if each had been typed: every row
+// with a rule, in the table's order, under the busy flag (nothing recomputes). The boxes of
+// stage rows a band-pass or notch design does not use are left as they are. Afterwards every
+// box's text is its reference.
+void TakeFileEntries(CalverdonForm& f);
 
 // Clicks on areas that cannot take the focus: commit the pending entry, then recompute unless
 // busy; the graph also shows its prompt.

@@ -124,26 +124,34 @@ void SpreadStagesFromCentre(CalverdonForm& f, int stages) {
   FillStageFrequencies(f, stages);
 }
 
-void Text34_Validate(CalverdonForm& f, bool&) {
+void Text34_Take(CalverdonForm& f, int) {
   normaliseFrequencyBox(f, f.Text34, OneKiloText(f.DecimalSep), FreqUnitFactorOf(f));
+}
+
+void Text34_Validate(CalverdonForm& f, bool&) {
+  Text34_Take(f, -1);
   showCentre(f);
   FillStageFrequencies(f, f.PoleCount);
   f.RecomputeUnlessBusy();
 }
 
+void Text2_Take(CalverdonForm& f, int) {
+  normaliseFrequencyBox(f, f.Text2, OneKiloText(f.DecimalSep), FreqUnitFactorOf(f));
+}
+
 void Text2_Validate(CalverdonForm& f, bool&) {
-  const double v =
-      normaliseFrequencyBox(f, f.Text2, OneKiloText(f.DecimalSep), FreqUnitFactorOf(f));
-  f.ShiftGraphWindow(v);
+  Text2_Take(f, -1);
+  if (const std::optional<double> edge = FrequencyBoxHertz(f, f.Text2))
+    f.ShiftGraphWindow(*edge);
   f.RecomputeUnlessBusy();
 }
 
-void SpacF_Validate(CalverdonForm& f, bool&) {
-  // Tabbing through the box is no entry: stage frequencies the engineer typed stay.
-  const bool leftAsItWas = f.SpacingAtFocus && *f.SpacingAtFocus == f.SpacF.Text;
-  f.SpacingAtFocus.reset();
+void SpacF_Take(CalverdonForm& f, int) {
   normaliseFrequencyBox(f, f.SpacF, QStringLiteral("0"), 1.0);
-  if (leftAsItWas) return;
+}
+
+void SpacF_Validate(CalverdonForm& f, bool&) {
+  SpacF_Take(f, -1);
   // The spacing is a difference of frequencies, not a place on the axis: the window stays on
   // the centre the stages are spread round.
   showCentre(f);
@@ -151,7 +159,7 @@ void SpacF_Validate(CalverdonForm& f, bool&) {
   f.RecomputeUnlessBusy();
 }
 
-void Text12_Validate(CalverdonForm& f, bool&) {
+void Text12_Take(CalverdonForm& f, int) {
   forms::TextBox& box = f.Text12;
   CleanBoxText(f, box, QStringLiteral("10") + f.DecimalSep + QStringLiteral("00 k"));
   const auto value = EngNumber(f, box.Text);
@@ -161,12 +169,17 @@ void Text12_Validate(CalverdonForm& f, bool&) {
     return;
   }
   box.Text = EngText(f, SeedInLimits(*value), f.DisplayDigits);
+}
+
+void Text12_Validate(CalverdonForm& f, bool&) {
+  Text12_Take(f, -1);
+  if (f.Text12.Text.isEmpty()) return;
   // The resistor box recomputes even while the window is busy.
   f.SuppressUpdate = false;
   f.SequenceUpdateScreen();
 }
 
-void RespF_Validate(CalverdonForm& f, bool&) {
+void RespF_Take(CalverdonForm& f, int) {
   forms::TextBox& box = f.RespF;
   if (box.Text.isEmpty()) box.Text = edgeFrequencyText(f);
   CleanBoxText(f, box, QString());
@@ -195,12 +208,15 @@ void RespF_Validate(CalverdonForm& f, bool&) {
   }
   v = EngNumber(f, box.Text).value_or(v);
   f.RespFreq = engine::Sng(v / unit);
+}
 
+void RespF_Validate(CalverdonForm& f, bool&) {
+  RespF_Take(f, -1);
   f.PlaceResponseCursor();
   f.RecomputeUnlessBusy();
 }
 
-void SigDig_Validate(CalverdonForm& f, bool&) {
+void SigDig_Take(CalverdonForm& f, int) {
   forms::TextBox& box = f.SigDig;
   CleanBoxText(f, box, QString());
   auto value = EngNumber(f, box.Text);
@@ -210,7 +226,11 @@ void SigDig_Validate(CalverdonForm& f, bool&) {
   if (digits == 0) digits = 4;
   if (digits > 6) digits = 6;
   box.Text = QString::number(static_cast<int>(digits));
-  if (digits > 0) f.RecomputeUnlessBusy();
+}
+
+void SigDig_Validate(CalverdonForm& f, bool&) {
+  SigDig_Take(f, -1);
+  f.RecomputeUnlessBusy();
 }
 
 }  // namespace mainwindow

@@ -47,6 +47,15 @@ void RespF_Validate(CalverdonForm& f, bool& cancel);
 // Significant digits: a whole number 1 .. 6.
 void SigDig_Validate(CalverdonForm& f, bool& cancel);
 
+// The rules of these boxes alone, as their validation applies them before it starts
+// anything (the graph window, the stage frequencies, a recompute).
+void Text34_Take(CalverdonForm& f, int index);
+void Text2_Take(CalverdonForm& f, int index);
+void SpacF_Take(CalverdonForm& f, int index);
+void Text12_Take(CalverdonForm& f, int index);
+void RespF_Take(CalverdonForm& f, int index);  // also stores RespFreq
+void SigDig_Take(CalverdonForm& f, int index);
+
 // Band-pass and notch designs of `stages` stages: the section frequency boxes get the stage
 // frequencies in hertz spread around the centre frequency by the spacing (one stage: the
 // centre box's text with "Hz"; 2 to 5: five significant digits; a spacing of 0 puts every

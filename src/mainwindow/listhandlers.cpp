@@ -24,20 +24,18 @@ void onEvents(CalverdonForm& f, const QString& name, std::initializer_list<Event
 }  // namespace
 
 void RegisterListHandlers(CalverdonForm& f) {
-  // Code that sets a list's text or index runs the same handler as the user's choice.
-  onEvents(f, QStringLiteral("Passband"),
-           {Event::GotFocus, Event::Change, Event::Click, Event::Validate}, &Passband_GotFocus);
-  onEvents(f, QStringLiteral("TypeFilter"), {Event::GotFocus, Event::Change, Event::Click},
-           &TypeFilter_GotFocus);
-  onEvents(f, QStringLiteral("TypeFilter"), {Event::LostFocus}, &TypeFilter_LostFocus);
-  onEvents(f, QStringLiteral("CircuitType"), {Event::GotFocus, Event::Change, Event::Click},
+  // Code that sets a list's text or index runs the same handler as the user's choice. A list
+  // or option that only takes or leaves the focus, without a new choice, runs nothing.
+  onEvents(f, QStringLiteral("Passband"), {Event::Change, Event::Click}, &Passband_GotFocus);
+  onEvents(f, QStringLiteral("TypeFilter"), {Event::Change, Event::Click}, &TypeFilter_GotFocus);
+  onEvents(f, QStringLiteral("CircuitType"), {Event::Change, Event::Click},
            &CircuitType_GotFocus);
-  onEvents(f, QStringLiteral("ResistorList"), {Event::GotFocus, Event::Change, Event::Click},
+  onEvents(f, QStringLiteral("ResistorList"), {Event::Change, Event::Click},
            &ResistorList_GotFocus);
-  onEvents(f, QStringLiteral("CapacitorList"), {Event::GotFocus, Event::Change, Event::Click},
+  onEvents(f, QStringLiteral("CapacitorList"), {Event::Change, Event::Click},
            &CapacitorList_GotFocus);
-  onEvents(f, QStringLiteral("SensTrue"), {Event::Click, Event::GotFocus}, &SensTrue_Click);
-  onEvents(f, QStringLiteral("CompValue"), {Event::Click, Event::GotFocus}, &CompValue_Click);
+  onEvents(f, QStringLiteral("SensTrue"), {Event::Click}, &SensTrue_Click);
+  onEvents(f, QStringLiteral("CompValue"), {Event::Click}, &CompValue_Click);
 
   // The supply follows the model list and the single-supply box; these, the supply box and the
   // simulator buttons are the simulation's choices.

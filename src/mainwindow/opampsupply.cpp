@@ -50,18 +50,17 @@ QString SupplyTextForModel(const QString& model, bool singleSupply, QChar decima
 void OpAmpModel_Click(CalverdonForm& f) {
   // The supply first, so a pass the pole count's check starts already simulates with it.
   f.Vs.Text = SupplyTextForModel(f.OpAmpModel.Text(), f.SScheck.Value() == 1, f.DecimalSep);
-  NoteValidated(f, QStringLiteral("Vs"));
+  NoteEntryReference(f, QStringLiteral("Vs"));
   const unsigned before = f.SequencesRun;
   // The pole limits of the simulation depend on the model's family.
-  forms::EventArgs args;
-  f.raise(f.Text18, forms::Event::Validate, args);
+  RevalidateEntry(f, f.Text18);
   if (f.SequencesRun == before) resimulate(f);
 }
 
 void XSver_Click(CalverdonForm& f) { resimulate(f); }
 
 void Vs_Validate(CalverdonForm& f, bool&) {
-  if (ChangedSinceValidated(f, QStringLiteral("Vs"))) resimulate(f);
+  if (ChangedSinceReference(f, QStringLiteral("Vs"))) resimulate(f);
 }
 
 }  // namespace mainwindow

@@ -115,7 +115,7 @@ int PoleCountInLimits(const CalverdonForm& f, int count, bool designCount) {
   return bandPassOrNotch(f) ? std::min(count, kMaxStages) : count;
 }
 
-void Text18_Validate(CalverdonForm& f, bool&) {
+void Text18_Take(CalverdonForm& f, int) {
   int count = wholeCount(f, f.Text18);
   if (count < 1) count = 1;
   if (bandPassOrNotch(f)) {
@@ -126,18 +126,27 @@ void Text18_Validate(CalverdonForm& f, bool&) {
     count = PoleCountInLimits(f, count, true);
   }
   f.Text18.Text = QString::number(count);
+}
+
+void Text18_Validate(CalverdonForm& f, bool&) {
+  Text18_Take(f, -1);
+  const int count = f.Text18.Text.toInt();
   // More or fewer band-pass or notch stages are spread round the centre anew, before the
   // pass that shows them.
   if (count != f.PrevPoles) SpreadStagesFromCentre(f, count);
   acceptCount(f, count, f.PrevPoles);
 }
 
-void Text1_Validate(CalverdonForm& f, bool&) {
+void Text1_Take(CalverdonForm& f, int) {
   int count = wholeCount(f, f.Text1);
   f.MinPoles = minimumPoles(f);
   count = PoleCountInLimits(f, count, false);
   f.Text1.Text = QString::number(count);
-  acceptCount(f, count, f.PrevPolesHP);
+}
+
+void Text1_Validate(CalverdonForm& f, bool&) {
+  Text1_Take(f, -1);
+  acceptCount(f, f.Text1.Text.toInt(), f.PrevPolesHP);
 }
 
 }  // namespace mainwindow

@@ -21,6 +21,10 @@ inline const QString kFamilyPrefixB = QStringLiteral("MT");
 // band-pass or notch stage frequencies round the centre again (the graph window following
 // the centre) and recomputes unless the window is busy.
 void Text18_Validate(CalverdonForm& f, bool& cancel);
+// The rules of the pole boxes alone: the count brought within its limits (with the simulation
+// warnings of band-pass and notch designs) and written back; nothing recomputed or spread.
+void Text18_Take(CalverdonForm& f, int index);
+void Text1_Take(CalverdonForm& f, int index);
 // Pole count of the high-pass half, with the same limits and no warnings.
 void Text1_Validate(CalverdonForm& f, bool& cancel);
 

@@ -66,7 +66,7 @@ double RippleInLimits(double dB) {
 
 double BandQInLimits(double q) { return q == 0 || BelowLimit(q, kMinBandQ) ? kMinBandQ : q; }
 
-void Text19_Validate(CalverdonForm& f, bool&) {
+void Text19_Take(CalverdonForm& f, int) {
   if (!ChosenResponseIs(f, engine::FilterResponse::Chebychev)) return;
   forms::TextBox& box = f.Text19;
   const auto value = cleanNumber(f, box, QStringLiteral("1"));
@@ -83,10 +83,32 @@ void Text19_Validate(CalverdonForm& f, bool&) {
   } else {
     box.Text = NumberText(f, v);
   }
+}
+
+void Text19_Validate(CalverdonForm& f, bool&) {
+  if (!ChosenResponseIs(f, engine::FilterResponse::Chebychev)) return;
+  Text19_Take(f, -1);
+  if (f.Text19.Text.isEmpty()) return;
   // Entered capacitors were chosen for the ripple the design had: only a new ripple drops
   // them.
-  if (engine::Sng(v) != f.RippleDb) ClearCapEntries(f);
+  if (const auto v = cleanNumber(f, f.Text19, QStringLiteral("1"));
+      v && engine::Sng(*v) != f.RippleDb)
+    ClearCapEntries(f);
   f.RecomputeUnlessBusy();
+}
+
+bool Text3_Take(CalverdonForm& f, int) {
+  forms::TextBox& box = f.Text3;
+  const auto value = cleanNumber(f, box, QStringLiteral("1"));
+  if (!value) {
+    f.Message(kNotUnderstood);
+    box.Text = QStringLiteral("1");
+    return false;
+  }
+  const double q = BandQInLimits(*value);
+  box.Text = *value == 0 ? QStringLiteral("0") + f.DecimalSep + QStringLiteral("51")
+                         : NumberText(f, q);
+  return true;
 }
 
 void Text3_Validate(CalverdonForm& f, bool&) {
@@ -94,17 +116,9 @@ void Text3_Validate(CalverdonForm& f, bool&) {
   Text18_Validate(f, cancel);
 
   forms::TextBox& box = f.Text3;
-  const auto value = cleanNumber(f, box, QStringLiteral("1"));
-  if (!value) {
-    f.Message(kNotUnderstood);
-    box.Text = QStringLiteral("1");
-    return;
-  }
-  const double q = BandQInLimits(*value);
-  box.Text = *value == 0 ? QStringLiteral("0") + f.DecimalSep + QStringLiteral("51")
-                         : NumberText(f, q);
+  if (!Text3_Take(f, -1)) return;
   f.RecomputeUnlessBusy();
-  const float bandQ = engine::Sng(q);
+  const float bandQ = engine::Sng(cleanNumber(f, box, QStringLiteral("1")).value_or(1.0));
 
   const std::optional<engine::PassBand> band = ChosenPassBand(f);
   const int stages = std::clamp(f.PoleCount, 0, kStageRows);
@@ -131,7 +145,7 @@ void Text3_Validate(CalverdonForm& f, bool&) {
   f.RecomputeUnlessBusy();
 }
 
-void Qtotal_Validate(CalverdonForm& f, bool&) {
+void Qtotal_Take(CalverdonForm& f, int) {
   forms::TextBox& box = f.Qtotal;
   CleanBoxText(f, box, defaultTotalQ(f));
   auto value = totalQNumber(f, box.Text);
@@ -148,12 +162,14 @@ void Qtotal_Validate(CalverdonForm& f, bool&) {
   if (BelowLimit(q, 0.001)) q = 0.001;
   if (AboveLimit(q, 200)) q = 200;
   box.Text = EngText(f, q, f.DisplayDigits + 2);
-  if (f.CustomQProduct != 0) {
-    f.CustomQScale = engine::Sng(EngNumber(f, box.Text).value_or(q) / f.CustomQProduct);
-    f.RecomputeUnlessBusy();
-  } else {
-    f.CustomQScale = 1;
-  }
+  f.CustomQScale = f.CustomQProduct != 0
+                       ? engine::Sng(EngNumber(f, box.Text).value_or(q) / f.CustomQProduct)
+                       : 1.0f;
+}
+
+void Qtotal_Validate(CalverdonForm& f, bool&) {
+  Qtotal_Take(f, -1);
+  if (f.CustomQProduct != 0 && !f.Qtotal.Text.isEmpty()) f.RecomputeUnlessBusy();
 }
 
 void Qtotal_LostFocus(CalverdonForm& f) {

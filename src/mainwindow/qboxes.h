@@ -8,6 +8,11 @@ namespace mainwindow {
 // Pass-band ripple in dB, 0.001 .. 10 (Chebychev only; otherwise nothing happens). A changed
 // ripple clears the entered capacitors; the design is recomputed unless the window is busy.
 void Text19_Validate(CalverdonForm& f, bool& cancel);
+// The rules of the ripple, band-Q and total-Q boxes alone (the total Q also sets the scale);
+// nothing recomputed, no stage box written. Text3_Take is false for an unreadable entry.
+void Text19_Take(CalverdonForm& f, int index);
+bool Text3_Take(CalverdonForm& f, int index);
+void Qtotal_Take(CalverdonForm& f, int index);
 // Q of the band-pass and notch stages, at least 0.51: copied into the stage Q boxes, and
 // band-pass stage gains above it are cut to it.
 void Text3_Validate(CalverdonForm& f, bool& cancel);

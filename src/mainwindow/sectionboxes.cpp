@@ -60,8 +60,8 @@ QString SectionQText(const CalverdonForm& f, double q) {
   return EngText(f, q, f.DisplayDigits + 2);
 }
 
-void FnInput_Validate(CalverdonForm& f, int i, bool&) {
-  if (!isStageRow(i)) return;
+bool FnInput_Take(CalverdonForm& f, int i) {
+  if (!isStageRow(i)) return false;
   forms::TextBox& box = f.FnInput[i];
   engine::CorrectD(box.Text, f.DecimalSep);
   std::optional<double> value = EngNumber(f, box.Text);  // a trailing "Hz" is no part of it
@@ -69,27 +69,43 @@ void FnInput_Validate(CalverdonForm& f, int i, bool&) {
     f.Message(kNotUnderstood);
     box.Text = QStringLiteral("1 k");
     keptFnTexts(f)[i] = box.Text;
-    return;
+    return false;
   }
   box.Text = SectionFrequencyText(f, SectionFrequencyInLimits(*value));
   keptFnTexts(f)[i] = box.Text;
-  f.RecomputeUnlessBusy();
+  return true;
 }
 
-void QInput_Validate(CalverdonForm& f, int i, bool&) {
-  if (!isStageRow(i)) return;
+void FnInput_Validate(CalverdonForm& f, int i, bool&) {
+  if (FnInput_Take(f, i)) f.RecomputeUnlessBusy();
+}
+
+bool QInput_Take(CalverdonForm& f, int i) {
+  if (!isStageRow(i)) return false;
   forms::TextBox& box = f.QInput[i];
   engine::CorrectD(box.Text, f.DecimalSep);
-  const std::optional<double> value = EngNumber(f, box.Text);
+  std::optional<double> value = EngNumber(f, box.Text);
+  bool readable = true;
   if (!value) {
     f.Message(kNotUnderstood);
-    return;
+    // A custom section list ends at a Q that cannot be read: the text stays. A band-pass or
+    // notch stage has no such end: it takes the band Q, which the design then uses.
+    if (!ChosenPassBandIs(f, engine::IsBandPassOrNotch)) return false;
+    readable = false;
+    value = EngNumber(f, f.Text3.Text).value_or(1.0);
   }
   const double q = SectionQInLimits(f, *value);
   if (ChosenPassBandIs(f, engine::PassBand::BandPass)) limitBandPassGain(f, i, q);
   box.Text = SectionQText(f, q);
   keptQTexts(f)[i] = box.Text;
-  f.RecomputeUnlessBusy();
+  return readable;
+}
+
+void QInput_Validate(CalverdonForm& f, int i, bool&) {
+  if (!isStageRow(i)) return;
+  // A band-pass or notch stage Q read as the band Q is recomputed as any other.
+  if (QInput_Take(f, i) || ChosenPassBandIs(f, engine::IsBandPassOrNotch))
+    f.RecomputeUnlessBusy();
 }
 
 }  // namespace mainwindow

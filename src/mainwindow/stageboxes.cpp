@@ -53,20 +53,26 @@ std::optional<double> normaliseCapacitorBox(CalverdonForm& f, forms::TextBox& bo
   return EngNumber(f, box.Text).value_or(farads);
 }
 
+// The rule of a capacitor box: an unreadable entry is answered and empties the box. Returns
+// the capacitance the box now holds; nothing for an empty box.
+std::optional<double> takeCapacitor(CalverdonForm& f, forms::TextBox& box, bool& readable) {
+  const std::optional<double> value = normaliseCapacitorBox(f, box, readable);
+  if (!readable) {
+    f.Message(kNotUnderstood);
+    box.Text.clear();
+  }
+  return value;
+}
+
 // The shared steps of the C1 and C2 boxes of stage i: `own` is the box's entered value and
 // edited flag, `other` the entered value of the stage's other capacitor.
 void validateStageCapacitor(CalverdonForm& f, forms::TextBox& box, float& own, int& ownEdited,
                             float& other) {
   bool readable = true;
-  const std::optional<double> value = normaliseCapacitorBox(f, box, readable);
-  if (!readable) {
-    f.Message(kNotUnderstood);
-    box.Text.clear();
-    own = 0;
-    return;
-  }
+  const std::optional<double> value = takeCapacitor(f, box, readable);
   if (!value) {
     own = 0;  // an empty box enters no capacitor
+    if (!readable) return;
   } else if (const float entered = engine::Sng(*value); entered != own) {
     // A new capacitor: the synthesis chooses the other one to fit it.
     ownEdited = -1;
@@ -75,7 +81,6 @@ void validateStageCapacitor(CalverdonForm& f, forms::TextBox& box, float& own, i
   }
   f.RecomputeUnlessBusy();
 }
-
 // The gain a cleaned-up gain text holds: its leading number; nothing when it holds no digit.
 // A number beyond the single range counts as a very large gain.
 std::optional<double> gainNumber(const CalverdonForm& f, const QString& text) {
@@ -107,36 +112,51 @@ void C2Entry_Validate(CalverdonForm& f, int i, bool&) {
   validateStageCapacitor(f, f.C2Entry[i], f.EnteredC2[i], f.C2Edited[i], f.EnteredC1[i]);
 }
 
-void C1RealEntry_Validate(CalverdonForm& f, bool&) {
+void C1Entry_Take(CalverdonForm& f, int i) {
+  bool readable = true;
+  if (isStageRow(i)) takeCapacitor(f, f.C1Entry[i], readable);
+}
+
+void C2Entry_Take(CalverdonForm& f, int i) {
+  bool readable = true;
+  if (isStageRow(i)) takeCapacitor(f, f.C2Entry[i], readable);
+}
+
+bool C1RealEntry_Take(CalverdonForm& f, int) {
   forms::TextBox& box = f.C1RealEntry;
   bool readable = true;
   normaliseCapacitorBox(f, box, readable);
   if (!readable) {
     box.Text.clear();
-    return;
+    return false;
   }
   (f.HighPassHalf == 1 ? f.HighPassC1RealText : f.LowPassC1RealText) = box.Text;
-  f.RecomputeUnlessBusy();
+  return true;
 }
 
-void GainTB_GotFocus(CalverdonForm& f, int i) {
-  if (!isStageRow(i)) return;
-  if (const std::optional<double> g = gainOfBox(f, f.GainTB[i]))
-    f.StageGainRef[i] = engine::Sng(*g);
+void C1RealEntry_Validate(CalverdonForm& f, bool&) {
+  if (C1RealEntry_Take(f, -1)) f.RecomputeUnlessBusy();
 }
 
-void GainTB_Validate(CalverdonForm& f, int i, bool&) {
+void GainTB_NoteReference(CalverdonForm& f, int i, const QString& text) {
   if (!isStageRow(i)) return;
+  forms::TextBox probe;
+  probe.Text = text;
+  if (const std::optional<double> g = gainOfBox(f, probe)) f.StageGainRef[i] = engine::Sng(*g);
+}
+
+std::optional<double> GainTB_Take(CalverdonForm& f, int i) {
+  if (!isStageRow(i)) return std::nullopt;
   forms::TextBox& box = f.GainTB[i];
   const bool typed = !box.Text.trimmed().isEmpty();
   engine::CorrectD(box.Text, f.DecimalSep);
   engine::RemoveASC(box.Text);
-  if (box.Text.isEmpty() && !typed) return;  // an empty box is a gain of 1: nothing to take
+  if (box.Text.isEmpty() && !typed) return std::nullopt;  // an empty box is a gain of 1
   std::optional<double> value = gainNumber(f, box.Text);
   if (!value) {
     f.Message(kNotUnderstood);
     box.Text.clear();
-    return;
+    return std::nullopt;
   }
 
   const bool bandPassOrNotch = ChosenPassBandIs(f, engine::IsBandPassOrNotch);
@@ -162,8 +182,14 @@ void GainTB_Validate(CalverdonForm& f, int i, bool&) {
       f.Message(QStringLiteral("The gain of this section has been reduced to match Q."));
     }
   }
+  (f.HighPassHalf == 1 ? f.HighPassGainText : f.LowPassGainText)[i] = box.Text;
+  return g;
+}
 
-  const float gain = engine::Sng(g);
+void GainTB_Validate(CalverdonForm& f, int i, bool&) {
+  const std::optional<double> taken = GainTB_Take(f, i);
+  if (!taken) return;
+  const float gain = engine::Sng(*taken);
   const bool firstDefault = f.StageGainRef[i] == 0 && gain == 1.0f;
   if (!firstDefault && gain != f.StageGainRef[i]) {
     // The entered capacitors were chosen for the old gain.
@@ -173,7 +199,6 @@ void GainTB_Validate(CalverdonForm& f, int i, bool&) {
     f.EnteredC2[i] = 0;
   }
   f.StageGainRef[i] = gain;
-  (f.HighPassHalf == 1 ? f.HighPassGainText : f.LowPassGainText)[i] = box.Text;
   f.RecomputeUnlessBusy();
 }
 

@@ -5,6 +5,9 @@
 // A typed C1 replaces the computed C1 of its stage and makes the synthesis recompute C2 (a
 // typed C2 recomputes C1); a changed gain empties both capacitor boxes of its stage, since
 // their values no longer fit it.
+#include <QString>
+#include <optional>
+
 #include "mainwindow/calverdonform_fwd.h"
 
 namespace mainwindow {
@@ -28,6 +31,15 @@ void C1RealEntry_Validate(CalverdonForm& f, bool& cancel);
 // differs from the one the box held when it got the focus empties the stage's capacitors.
 void GainTB_Validate(CalverdonForm& f, int i, bool& cancel);
 // Records the gain the box holds as the baseline its next validation compares with.
-void GainTB_GotFocus(CalverdonForm& f, int i);
+// The gain a change of gain box i is measured from: the gain `text` stands for.
+void GainTB_NoteReference(CalverdonForm& f, int i, const QString& text);
+// The rules of the stage boxes alone: capacitors clamped, gains brought within their limits
+// (and to the stage Q of a band-pass stage), the kept copies of the half written; nothing
+// recomputed, no entered capacitor dropped. GainTB_Take gives the gain taken, nothing for an
+// empty or unreadable box; C1RealEntry_Take is false for an unreadable one.
+void C1Entry_Take(CalverdonForm& f, int i);
+void C2Entry_Take(CalverdonForm& f, int i);
+bool C1RealEntry_Take(CalverdonForm& f, int index);
+std::optional<double> GainTB_Take(CalverdonForm& f, int i);
 
 }  // namespace mainwindow

@@ -25,7 +25,8 @@ struct WriterGuard {
   ~WriterGuard() { designfiles::SetFileWriter(nullptr); }
 };
 
-// Builds a design the way the user would: pass band, response, then the boxes.
+// Builds a design the way the user would: pass band, response, then the boxes, holding the
+// texts their boxes show once typed.
 void design(FilesFixture& x, int passband, const QString& response) {
   auto& f = x.f;
   f.Passband.SetListIndex(passband);
@@ -39,12 +40,15 @@ void design(FilesFixture& x, int passband, const QString& response) {
   f.Text2.Text = QStringLiteral("2") + sep + QStringLiteral("20k");
   f.Text3.Text = QStringLiteral("2") + sep + QStringLiteral("5");
   f.Text19.Text = response == QLatin1String("Chebychev") ? QStringLiteral("0") + sep + "5" : QString();
+  // A band-pass stage's gain is at most its Q (0.7 .. 1 here).
   f.GainTB[0].Text = QStringLiteral("2");
-  f.C1Entry[1].Text = QStringLiteral("10") + sep + QStringLiteral("0 n");
+  if (passband == 2)
+    for (auto& gain : f.GainTB) gain.Text = QStringLiteral("0") + sep + QStringLiteral("5");
+  f.C1Entry[1].Text = QStringLiteral("10") + sep + QStringLiteral("0n");
   if (response == QLatin1String("Custom Fn&Q")) {
     for (int k = 0; k < 2; ++k) {
-      f.FnInput[k].Text = QStringLiteral("1") + sep + QStringLiteral("2%1 k").arg(k);
-      f.QInput[k].Text = QStringLiteral("0") + sep + QStringLiteral("70%1").arg(k);
+      f.FnInput[k].Text = QStringLiteral("1") + sep + QStringLiteral("2%1kHz").arg(k);
+      f.QInput[k].Text = QStringLiteral("70%1").arg(k) + sep + QStringLiteral("00m");
     }
   }
   f.TopAmp.Visible = true;
@@ -141,7 +145,7 @@ TEST(DesignFile, CommaLocaleTextsKeepTheirCommaAndNumbersUsePoints) {
   x.f.RespFreq = 2200.5f;
   const QByteArray bytes = x.save(QStringLiteral("c.cvf"));
   EXPECT_TRUE(bytes.contains("\"2,20k\"")) << bytes.constData();
-  EXPECT_TRUE(bytes.contains("\"1,20 k\",\"0,700\"")) << bytes.constData();
+  EXPECT_TRUE(bytes.contains("\"1,20kHz\",\"700,00m\"")) << bytes.constData();
   EXPECT_TRUE(bytes.startsWith("\"2000017\",")) << bytes.constData();
   EXPECT_TRUE(bytes.split('\n').front().contains(",2200.5,")) << bytes.constData();
 }

@@ -251,6 +251,9 @@ TEST(WholeDesign, EveryPassBandComesBackWholeAfterAnotherDesignWasBuilt) {
         // The centre frequency of a band-pass or notch design has no item in the file; its
         // stages keep their frequencies in the section boxes.
         diff.erase("Text34");
+        // Only a cascade pass writes the values table's heading: such a design leaves the
+        // heading of whichever cascade design the window computed last.
+        diff.erase("Label40");
         // The graph of such a design is simulated, which this window does not do: its axes
         // stay as the window's last computed graph left them.
         std::erase_if(diff, [](const auto& entry) {

@@ -173,15 +173,25 @@ TEST(PassBand, TwoHalfDesignsOpenOnTheTotalView) {
   EXPECT_EQ(x.f.HighPassHalf, 0);
 }
 
-TEST(PassBand, FocusAndValidationRunTheSameHandler) {
-  ChoiceFixture x;
-  x.startIn("Notch");
-  x.f.CircuitType.setFromUser(1, "MFB Fully Differential");
-  x.f.raise(x.f.Passband, forms::Event::GotFocus);
-  x.f.raise(x.f.Passband, forms::Event::Validate);
-  // Focus alone never changes the topology.
-  EXPECT_EQ(x.f.CircuitType.Text(), "MFB Fully Differential");
-  EXPECT_EQ(x.recomputes(), 4);  // pass and response, twice
+TEST(Lists, TakingOrLeavingTheFocusRunsNoHandler) {
+  for (const char* band : {"Notch", "Wide Band-Pass", "Low-Pass"}) {
+    ChoiceFixture x;
+    x.startIn(band);
+    x.f.TypeFilter.setFromUser(6, "Custom Fn&Q");
+    x.f.CircuitType.setFromUser(1, x.f.CircuitType.List(1));
+    x.f.FnInput[0].Text = "1.23kHz";
+    x.log.clear();
+    for (const char* list : {"Passband", "TypeFilter", "CircuitType", "ResistorList",
+                             "CapacitorList", "SensTrue", "CompValue"})
+      for (forms::Event e : {forms::Event::GotFocus, forms::Event::Validate,
+                             forms::Event::LostFocus})
+        x.f.raise(*x.f.find(list), e);
+    SCOPED_TRACE(band);
+    EXPECT_EQ(x.f.CircuitType.ListIndex(), 1);
+    EXPECT_EQ(x.f.FnInput[0].Text, "1.23kHz");
+    EXPECT_EQ(x.recomputes(), 0);
+    EXPECT_TRUE(x.log.isEmpty());
+  }
 }
 
 // ---------------------------------------------------------------- response
@@ -310,14 +320,6 @@ TEST(Response, CustomQStartsUnscaledAndKeepsCutoffLook) {
   EXPECT_EQ(x.f.Text34.BackColor, forms::kWhite);
 }
 
-TEST(Response, LeavingTheListRecomputesUnlessBusy) {
-  ChoiceFixture x;
-  x.f.raise(x.f.TypeFilter, forms::Event::LostFocus);
-  x.f.SuppressUpdate = true;
-  x.f.raise(x.f.TypeFilter, forms::Event::LostFocus);
-  EXPECT_EQ(x.recomputes(), 1);
-}
-
 // ---------------------------------------------------------------- custom Fn and Q entries
 
 void showSections(ChoiceFixture& x, int poles) {
@@ -392,17 +394,15 @@ TEST(OtherChoices, RecomputeAndPromptRules) {
     int storedTopic;  // PromptTopic afterwards, -1 unchanged
   };
   const Case cases[] = {
-      {.control = "CircuitType", .event = forms::Event::GotFocus,
-       .recomputes = 2, .busyRecomputes = 0, .shownTopic = 31, .storedTopic = -1},
       {.control = "CircuitType", .event = forms::Event::Click,
        .recomputes = 2, .busyRecomputes = 0, .shownTopic = 31, .storedTopic = -1},
       {.control = "ResistorList", .event = forms::Event::Click,
        .recomputes = 1, .busyRecomputes = 0, .shownTopic = 12, .storedTopic = -1},
-      {.control = "CapacitorList", .event = forms::Event::GotFocus,
+      {.control = "CapacitorList", .event = forms::Event::Click,
        .recomputes = 1, .busyRecomputes = 0, .shownTopic = 13, .storedTopic = -1},
       {.control = "SensTrue", .event = forms::Event::Click,
        .recomputes = 1, .busyRecomputes = 0, .shownTopic = -1, .storedTopic = 205},
-      {.control = "CompValue", .event = forms::Event::GotFocus,
+      {.control = "CompValue", .event = forms::Event::Click,
        .recomputes = 1, .busyRecomputes = 0, .shownTopic = -1, .storedTopic = 203},
       {.control = "AutoSwapHPandLP", .event = forms::Event::Click,
        .recomputes = 1, .busyRecomputes = 1, .shownTopic = -1, .storedTopic = -1},

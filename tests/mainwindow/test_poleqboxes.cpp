@@ -342,16 +342,19 @@ TEST(TotalQBox, WithoutAProductTheScaleIsOneAndNothingRecomputes) {
   EXPECT_FLOAT_EQ(s.f.CustomQScale, 1);
   EXPECT_EQ(s.sequences, 0);
 
-  // Leaving the box sets the scale only; an empty box keeps it.
+  // With a product the total sets the scale and recomputes; tabbing through the box again
+  // changes nothing.
   EntryFixture t;
   t.f.CustomQProduct = 4;
-  t.f.Qtotal.Text = "2";
+  t.leave(t.f.Qtotal, "2");
+  EXPECT_FLOAT_EQ(t.f.CustomQScale, 0.5f);
+  EXPECT_EQ(t.sequences, 1);
+  t.f.CustomQProduct = 8;
+  t.f.raise(t.f.Qtotal, forms::Event::GotFocus);
+  t.f.raise(t.f.Qtotal, forms::Event::Validate);
   t.f.raise(t.f.Qtotal, forms::Event::LostFocus);
   EXPECT_FLOAT_EQ(t.f.CustomQScale, 0.5f);
-  t.f.Qtotal.Text = "";
-  t.f.raise(t.f.Qtotal, forms::Event::LostFocus);
-  EXPECT_FLOAT_EQ(t.f.CustomQScale, 0.5f);
-  EXPECT_EQ(t.sequences, 0);
+  EXPECT_EQ(t.sequences, 1);
 }
 
 }  // namespace

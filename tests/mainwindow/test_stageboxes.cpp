@@ -52,12 +52,15 @@ TEST(CapacitorBoxes, ANewValueMarksTheBoxAndDropsTheOtherCapacitor) {
   EXPECT_EQ(f.EnteredC2[0], 0.0f);
   EXPECT_EQ(s.sequences, 1);
 
-  // The same value again changes nothing but still recomputes.
+  // The same value typed in another form changes nothing but still recomputes; the text the
+  // box already shows commits nothing at all.
   f.C1Edited[0] = 0;
   f.EnteredC2[0] = 3.3e-8f;
-  s.leave(f.C1Entry[0], "10.0n");
+  s.leave(f.C1Entry[0], "10 n");
   EXPECT_EQ(f.C1Edited[0], 0);
   EXPECT_EQ(f.EnteredC2[0], 3.3e-8f);
+  EXPECT_EQ(s.sequences, 2);
+  s.leave(f.C1Entry[0], "10.0n");
   EXPECT_EQ(s.sequences, 2);
 
   // C2 mirrors it.
