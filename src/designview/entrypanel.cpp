@@ -1,9 +1,14 @@
 #include "designview/entrypanel.h"
 
+#include <cmath>
+#include <optional>
+
+#include "engine/engnotation.h"
 #include "engine/numbertext.h"
 #include "engine/rounding.h"
 #include "mainwindow/calverdonform.h"
 #include "mainwindow/entryboxes.h"
+#include "mainwindow/frequencyunit.h"
 #include "mainwindow/listchoices.h"
 
 namespace designview {
@@ -219,7 +224,12 @@ void ApplyFrequencyUnits(CalverdonForm& f) {
   const bool radians = f.Rad.Value() == 1;
   f.FreqUnitFactor = radians ? 2 * engine::Pi : 1.0;
   const QString unit = radians ? QStringLiteral("Rad/s") : QStringLiteral("Hz");
-  for (forms::Label* l : {&f.Label26, &f.Label47, &f.Label35, &f.Label9}) l->Caption = unit;
+  for (forms::Label* l : {&f.Label26, &f.Label47, &f.Label9}) l->Caption = unit;
+  // The readouts' heading names its frequency in the unit now chosen, so a pass that reads
+  // nothing out (a simulation that failed) still shows where the readouts would be.
+  const std::optional<double> typed = engine::EngValue(f.RespF.Text, f.DecimalSep);
+  const float shown = typed ? engine::Sng(*typed) : f.RespFreq;
+  f.Label35.Caption = mainwindow::ResponseAtCaption(f, std::isfinite(shown) ? shown : f.RespFreq);
 }
 
 }  // namespace designview

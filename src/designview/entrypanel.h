@@ -17,7 +17,8 @@ int PoleBoxCount(const CalverdonForm& f);
 // The kept section texts of both halves: emptied for single filters, loaded into the boxes (or
 // the boxes emptied in the combining pass) for two-half designs.
 void ApplyKeptSectionTexts(CalverdonForm& f);
-// Hz or Rad/s for the frequency captions.
+// Hz or Rad/s for the frequency captions, and the readouts' heading at the response
+// frequency in that unit.
 void ApplyFrequencyUnits(CalverdonForm& f);
 
 }  // namespace designview

@@ -7,8 +7,9 @@ namespace graph {
 
 using mainwindow::CalverdonForm;
 
-// Whitens the window and its frames and enlarges it to show the values table, asks for the
-// printer and the copies, redraws on white and prints the window image once per copy into one
+// Whitens the window, its frames and every frame, caption, option button and check box drawn
+// in the window's colour on them, and enlarges it to show the values table, asks for the printer
+// and the copies, redraws on white and prints the window image once per copy into one
 // document; then gives the window back its colours and height and redraws. A cancelled dialog
 // or a failed page ends the document and gives the colours and height back without a redraw
 // or a message.

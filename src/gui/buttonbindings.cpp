@@ -72,6 +72,8 @@ class CheckBoxBinding : public Binding {
  public:
   CheckBoxBinding(FormView& v, forms::CheckBox& c) : Binding(v, c), box_(c) {
     auto* w = new WholeCheckBox(&v);
+    // Filled with the control's BackColor (the window role), not the style's button face.
+    w->setBackgroundRole(QPalette::Window);
     w->setAutoFillBackground(true);
     widget_ = w;
     q_ = w;
@@ -110,6 +112,7 @@ class OptionButtonBinding : public Binding {
     auto* w = new WholeRadioButton(&v);
     // The model keeps the buttons of a container exclusive; the widget only shows it.
     w->setAutoExclusive(false);
+    w->setBackgroundRole(QPalette::Window);
     w->setAutoFillBackground(true);
     widget_ = w;
     q_ = w;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
@@ -86,6 +87,23 @@ QFont makeFont(const forms::Font& font, double factor) {
   if (isDesignFace(font.Name)) f.setStretch(designStretch(f));
   f.setBold(font.Bold);
   f.setItalic(font.Italic);
+  return f;
+}
+
+QFont fitWrapped(const QFont& font, const QString& text, QSize box, int flags) {
+  const int designed = font.pixelSize();
+  if (designed <= 0 || text.isEmpty() || box.isEmpty()) return font;
+  // Laid out in a box of the given width and ample height, as the painter wraps it.
+  const auto fits = [&](const QFont& f) {
+    const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, box.width(), box.height() * 4),
+                                                 flags | Qt::TextWordWrap, text);
+    return r.width() <= box.width() && r.height() <= box.height();
+  };
+  QFont f = font;
+  for (int px = designed; px > 0 && px * 2 >= designed; --px) {
+    f.setPixelSize(px);
+    if (fits(f)) return f;
+  }
   return f;
 }
 

@@ -59,11 +59,32 @@ class LabelBinding : public Binding {
       backStyle_ = label_.BackStyle;
       q_->setAutoFillBackground(backStyle_ != 0);
     }
+    if (wrap_) fitCaption(s);
   }
 
  private:
+  // A wrapped caption is never cut off: it is painted in the largest size up to its font's
+  // that lets all its lines stand inside the label at this scale (fonts_p.h). Fitted again
+  // whenever the caption, the label's size or the font the view set changed.
+  void fitCaption(const Scale& s) {
+    const QFont designed = makeFont(label_.font, s.factor);
+    const QSize box = q_->contentsRect().size();
+    const int flags = static_cast<int>(q_->alignment());
+    if (q_->font() == fitted_ && box == fittedBox_ && designed == designed_ &&
+        q_->text() == fittedText_)
+      return;
+    fitted_ = fitWrapped(designed, q_->text(), box, flags);
+    designed_ = designed;
+    fittedBox_ = box;
+    fittedText_ = q_->text();
+    q_->setFont(fitted_);
+  }
+
   forms::Label& label_;
   LabelWidget* q_;
+  QFont fitted_, designed_;
+  QSize fittedBox_;
+  QString fittedText_;
   QString caption_;
   int alignment_ = 0, border_ = 0, backStyle_ = 1;
   bool wrap_ = false;

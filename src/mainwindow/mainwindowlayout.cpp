@@ -207,7 +207,11 @@ void layOutEntryPanel(Layout& L, MainWindowControls& c) {
 
 // ---- response graph with its axes, legend and limit boxes ----
 void layOutGraph(Layout& L, MainWindowControls& c) {
-  L.label(c.Label8, "Label8", -1, nullptr, kGraphLeft, 60, kGraphWidth + 630, 390,
+  // The title has the band above the graph and its two axis label columns, down to where the
+  // top axis labels begin; it is centred over the plot and never reaches into the labels.
+  const int amplLeft = kGraphLeft - 615, gdLeft = kGraphLeft + kGraphWidth + 45;
+  const int axisLabelTop = kGraphTop - kLabelH / 2;
+  L.label(c.Label8, "Label8", -1, nullptr, amplLeft, 0, gdLeft + 585 - amplLeft, axisLabelTop,
           "Filter description", AlignCenter)
       .font(kBoldFont);
   c.Label8.WordWrap = true;
@@ -224,9 +228,8 @@ void layOutGraph(Layout& L, MainWindowControls& c) {
 
   static const char* const kAmpl[9] = {"+10dB", "0dB",   "-10dB", "-20dB", "-30dB",
                                        "-40dB", "-50dB", "-60dB", "-70dB"};
-  const int amplLeft = kGraphLeft - 615, gdLeft = kGraphLeft + kGraphWidth + 45;
   for (int k = 0; k < 9; ++k) {
-    const int y = kGraphTop + k * kGridStep - kLabelH / 2;
+    const int y = axisLabelTop + k * kGridStep;
     L.label(c.Ampl[k], "Ampl", k, nullptr, amplLeft, y, 570, kLabelH, kAmpl[k], AlignRight);
     L.label(c.GroupDelay[k], "GroupDelay", k, nullptr, gdLeft, y, 585, kLabelH, QString());
   }

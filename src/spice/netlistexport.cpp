@@ -83,6 +83,12 @@ WrittenNetlist WriteNetlist(CalverdonForm& f, const AnalysisWindow& window) {
   prepare(f);
   out.Layout = ChosenLayout(f);
   if (!out.Layout) return out;
+  // The low-pass layout is built of Sallen-Key stages: a multiple-feedback design's captions
+  // name none of its parts.
+  if (*out.Layout == NetlistLayout::LowPass && f.CircuitMode != 1) {
+    out.Outcome = NetlistOutcome::Refused;
+    return refuse(f, LowPassNeedsSallenKey()), out;
+  }
   if (!anyTraceShown(f)) {
     out.Outcome = NetlistOutcome::NoTrace;
     return out;
@@ -141,6 +147,10 @@ QString InputNotUnderstood(const QString& text) {
 QString ValueNotUnderstood(const QString& card) {
   return QStringLiteral("The value of %1 is not a component value. No netlist was written.")
       .arg(card);
+}
+QString LowPassNeedsSallenKey() {
+  return QStringLiteral("The SPICE test of a low-pass design is built from Sallen-Key stages; this "
+                        "design uses multiple-feedback stages. No netlist was written.");
 }
 QString ModelNotFound(const QString& model) {
   return QStringLiteral("The op-amp model %1 could not be read from the model library. No "

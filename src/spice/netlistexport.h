@@ -39,14 +39,16 @@ struct AnalysisWindow {
 
 // Prepares the run and writes the layout's netlist files in the per-user data folder. Sets
 // SupplyText and NetlistText (the last text built); clears SimReal and SimImag. A supply,
-// source or component text that is not a number is refused with a message and nothing is
-// written.
+// source or component text that is not a number, and a low-pass design of multiple-feedback
+// stages (the low-pass layout is of Sallen-Key stages), are refused with a message and
+// nothing is written.
 WrittenNetlist WriteNetlist(CalverdonForm& f, const AnalysisWindow& window);
 
 // The messages of a refused netlist.
 QString SupplyNotUnderstood(const QString& text);
 QString InputNotUnderstood(const QString& text);
 QString ValueNotUnderstood(const QString& card);
+QString LowPassNeedsSallenKey();
 QString ModelNotFound(const QString& model);
 QString NetlistNotWritten(const QString& path);
 

@@ -355,6 +355,21 @@ TEST(Simulation, TestSpiceUseSpiceAndTheTraceSwitches) {
   EXPECT_TRUE(QDir(s.userDir.path()).isEmpty());
   EXPECT_TRUE(s.fake.messages.shown.empty());
 
+  // A low-pass design of multiple-feedback stages has no netlist: every click says so, once.
+  s.showPassBandWithoutHandler("Low-Pass");
+  f.Text18.Text = "4";
+  for (const char* topology : {"MFB Single-Ended", "MFB Fully Differential"}) {
+    SelectEntry(f.CircuitType, topology);
+    f.SequenceUpdateScreen();
+    for (int click = 1; click <= 2; ++click) {
+      s.fake.messages.shown.clear();
+      f.raise(f.RunSpice, forms::Event::Click);
+      EXPECT_EQ(s.fake.messages.texts(), QStringList{spice::LowPassNeedsSallenKey()}) << topology;
+    }
+    EXPECT_TRUE(QDir(s.userDir.path()).isEmpty()) << topology;
+  }
+  s.fake.messages.shown.clear();
+
   // The low-pass layout for Sallen-Key stages, from one to ten poles, runs without an error.
   SelectEntry(f.CircuitType, "Sallen -Key");
   s.showPassBandWithoutHandler("Low-Pass");

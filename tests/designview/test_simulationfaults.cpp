@@ -71,6 +71,8 @@ struct FaultFixture : SimulationFixture {
     EXPECT_EQ(traceSegments(), 0) << "no trace of an earlier run, no half-drawn trace";
     EXPECT_TRUE(f.Qtotal.Text.isEmpty());
     EXPECT_TRUE(f.GainF[5].Caption.isEmpty());
+    // The readouts are empty under a heading that still names their frequency.
+    EXPECT_EQ(f.Label35.Caption.toStdString(), ("Response at " + f.RespF.Text + " Hz.").toStdString());
   }
   // The window goes on: the sound model simulates again with the simulator inside.
   void expectUsable() {

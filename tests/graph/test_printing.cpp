@@ -11,6 +11,9 @@ namespace {
 
 struct Page {
   forms::VbColor window, frame1, hpFrame, frame8;
+  // Drawn in the window's colour: a caption on the window, one in a frame, an option button,
+  // a check box; and a caption of a colour of its own.
+  forms::VbColor label, labelInFrame, option, check, own;
   int height;
   int recomputes;
 };
@@ -25,13 +28,18 @@ struct PrintFixture : WindowFixture {
     };
     fake.printer.onPage = [this](const forms::Form&) {
       pages.push_back({f.BackColor, f.Frame1.BackColor, f.HPFrame.BackColor, f.Frame8.BackColor,
-                       f.Height, recomputes});
+                       f.Label35.BackColor, f.lblHPCutoff.BackColor, f.CompValue.BackColor,
+                       f.Rad.BackColor, f.Label40.BackColor, f.Height, recomputes});
     };
   }
   void expectGivenBack(forms::VbColor back, int height) {
     EXPECT_EQ(f.BackColor, back);
     EXPECT_EQ(f.Frame1.BackColor, back);
     EXPECT_EQ(f.HPFrame.BackColor, back);
+    EXPECT_EQ(f.Frame8.BackColor, back);
+    for (const forms::Control* c : std::initializer_list<const forms::Control*>{
+             &f.Label35, &f.lblHPCutoff, &f.CompValue, &f.Rad})
+      EXPECT_EQ(c->BackColor, back) << c->displayName().toStdString();
     EXPECT_EQ(f.Height, height);
     EXPECT_TRUE(f.Graph.Visible);
   }
@@ -42,6 +50,8 @@ struct PrintFixture : WindowFixture {
 TEST(Printing, EveryCopyIsAPageOfTheWhitenedEnlargedWindowInOneDocument) {
   PrintFixture p;
   const forms::VbColor back = p.f.BackColor;
+  const forms::VbColor own = forms::rgb(255, 255, 128);
+  p.f.Label40.BackColor = own;
   ASSERT_EQ(p.f.Height, mainwindow::kWindowHeight);
   p.f.Graph.Visible = false;
   p.fake.printer.copies = 3;
@@ -52,7 +62,11 @@ TEST(Printing, EveryCopyIsAPageOfTheWhitenedEnlargedWindowInOneDocument) {
     EXPECT_EQ(page.window, forms::kWhite);
     EXPECT_EQ(page.frame1, forms::kWhite);
     EXPECT_EQ(page.hpFrame, forms::kWhite);
-    EXPECT_EQ(page.frame8, back);  // not one of the whitened frames
+    // Everything drawn in the window's colour prints white: no grey boxes on the page.
+    for (const forms::VbColor c :
+         {page.frame8, page.label, page.labelInFrame, page.option, page.check})
+      EXPECT_EQ(c, forms::kWhite);
+    EXPECT_EQ(page.own, own);
     EXPECT_EQ(page.height, mainwindow::kWindowHeightWithTable);
     EXPECT_EQ(page.recomputes, 1);  // redrawn on white before the first page
   }

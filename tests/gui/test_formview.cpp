@@ -419,6 +419,20 @@ TEST(FormViewPaint, PictureBoxesAndImagesPaintInTheModelsColours) {
             QApplication::palette().color(QPalette::Button));
 }
 
+TEST(FormViewPaint, CaptionsCheckBoxesAndOptionButtonsFillWithTheirOwnColour) {
+  Shown s;
+  const QColor colour(0xC0, 0xE0, 0xFF);
+  const std::vector<forms::Control*> controls = {&s.form.Note, &s.form.Check, &s.form.OptA};
+  for (forms::Control* c : controls) c->BackColor = forms::rgb(0xC0, 0xE0, 0xFF);
+  s.view().sync();
+  QApplication::processEvents();
+  for (forms::Control* c : controls) {
+    const QImage image = s.w(*c)->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), colour)
+        << c->Name.toStdString();
+  }
+}
+
 TEST(FormViewMouse, MouseEventsCarryTwipsAndClicksGoToWhatWasClicked) {
   Shown s;
   QList<QPointF> downs;
