@@ -1,7 +1,8 @@
 #pragma once
 // The main window on fake services, with the start defaults for a chosen decimal separator.
-// Every model test that needs the whole window builds on this one; the layer fixtures add the
-// handlers and recompute stand-ins or observers their tests need.
+// Every model test that needs the whole window builds on this one. A fixture whose window runs
+// its handlers wires it as the program does (wiring::WireMainWindow); one that registers a
+// single group of handlers, to test it in isolation, says so in its name ("...HandlersAlone").
 //
 // A pass band is put on the window in one of two ways, named for what runs:
 //  - choosePassBand: as the user chooses it, so the list's own handler runs (if registered);
