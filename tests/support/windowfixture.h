@@ -32,8 +32,9 @@ struct WindowFixture {
     f.raise(f.Passband, forms::Event::Click);
   }
 
-  // Selects the entry `band` of the pass band list without raising any event, for a window
-  // with no list handlers or a test that runs the handler itself.
+  // Selects the entry `band` of the pass band list without raising any event: for a window
+  // with no list handlers, a test that runs the handler itself, or a design set up box by box
+  // without the list's own resets.
   void showPassBandWithoutHandler(const QString& band) { selectPassBand(band); }
 
  private:
