@@ -11,17 +11,16 @@
 #include <vector>
 
 #include "bandpass_design.h"
-#include "designview/sequence.h"
 #include "fakes/fake_services.h"
 #include "gui/qtsystem.h"
 #include "mainwindow/calverdonform.h"
-#include "mainwindow/handlers.h"
 #include "mainwindow/startup.h"
 #include "spice/ngspiceprogram.h"
 #include "spice/ngspiceshared.h"
 #include "spice/opampmodels.h"
 #include "spice/rawfile.h"
 #include "spice/simulation.h"
+#include "wiring/mainwindowwiring.h"
 
 namespace {
 
@@ -53,10 +52,9 @@ struct Design {
   bool second = false;
 
   Design(int simulator, const QString& model) {
-    f.SimulatorInProcess = &spice::NgspiceSharedEngine::instance();
-    f.SimulatorProgram = &program;
-    designview::install(f);
     mainwindow::SetStartDefaults(f, QLatin1Char('.'));
+    wiring::WireMainWindow(f, {.InProcess = &spice::NgspiceSharedEngine::instance(),
+                               .Program = &program});
     for (int j = 0; j < 3; ++j) f.XSver[size_t(j)].setFromUser(j == simulator);
     EnterFiveStageBandPass(f);
     spice::LoadOpAmpModels(f);
@@ -129,8 +127,6 @@ void BM_ProgramPassBesideNgspiceAlone(benchmark::State& state) {
 // box of each kind; and the runs of a pass with nothing changed (a click on the window).
 void BM_ProgramRunsPerEntry(benchmark::State& state) {
   Design d(1, "KVR4020/30");
-  mainwindow::RegisterHandlers(d.f);
-  mainwindow::RegisterStartupHandlers(d.f);
   mainwindow::CalverdonForm& f = d.f;
   struct Entry {
     const char* counter;

@@ -1,5 +1,5 @@
 #pragma once
-// The main window with both simulators installed: ngspice inside the process and the ngspice
+// The main window wired with both simulators: ngspice inside the process and the ngspice
 // program, in the folders of support/simulationfolders.h.
 #include <QDir>
 #include <QFile>
@@ -18,15 +18,18 @@
 // run that takes a tenth of one alone.
 inline constexpr double kLoadedMachineSeconds = 120;
 
-struct SimulationFixture : SequenceFixture, SimulationFolders {
+// The ngspice program the window is handed; a base of the fixture, so it is made before the
+// window is wired and outlives it.
+struct ProgramSimulator {
   gui::QtProcessRunner runner;
   spice::NgspiceProgramEngine program{runner, QStringLiteral("ngspice"), kLoadedMachineSeconds};
+};
 
+struct SimulationFixture : ProgramSimulator, SequenceFixture, SimulationFolders {
   explicit SimulationFixture(QChar sep = QLatin1Char('.'))
-      : SequenceFixture(sep), SimulationFolders(fake) {
-    f.SimulatorInProcess = &spice::NgspiceSharedEngine::instance();
-    f.SimulatorProgram = &program;
-  }
+      : SequenceFixture(sep, {.InProcess = &spice::NgspiceSharedEngine::instance(),
+                              .Program = &program}),
+        SimulationFolders(fake) {}
 
   // Selects simulator choice i (0 and 1 the program, 2 inside the process).
   void chooseSimulator(int i) {

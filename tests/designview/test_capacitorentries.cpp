@@ -9,7 +9,6 @@
 #include "cascade_design.h"
 #include "engine/engnotation.h"
 #include "engine/rounding.h"
-#include "mainwindow/handlers.h"
 
 namespace {
 
@@ -41,7 +40,6 @@ TEST(CapacitorEntries, AreBuiltAsTypedAndTheOtherCapacitorFitsThem) {
     SCOPED_TRACE(circuit == 1 ? "Sallen-Key" : "MFB");
     SequenceFixture s;
     CalverdonForm& f = s.f;
-    mainwindow::RegisterHandlers(f);
     CascadeDesign d;
     d.poles = 4;
     d.circuit = circuit;
@@ -80,7 +78,6 @@ TEST(CapacitorEntries, ACapacitorThatNoLongerFitsIsReplaced) {
   // Sallen-Key stage needs a larger C2 / C1 ratio, so the kept C2 is chosen again.
   SequenceFixture s;
   CalverdonForm& f = s.f;
-  mainwindow::RegisterHandlers(f);
   CascadeDesign d;
   d.poles = 4;
   RunDesign(s, d);

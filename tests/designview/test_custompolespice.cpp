@@ -9,7 +9,6 @@
 #include "cascade_design.h"
 #include "engine/engnotation.h"
 #include "engine/rounding.h"
-#include "mainwindow/handlers.h"
 #include "mainwindow/polepairdialog.h"
 #include "support/spicesim.h"
 
@@ -88,7 +87,6 @@ TEST(CustomPolePairsAgainstSpice, EachStageHasTheFrequencyAndQEnteredInTheDialog
                                     << (design.highPass ? "high-pass" : "low-pass"));
     SequenceFixture s(design.sep);
     mainwindow::CalverdonForm& f = s.f;
-    mainwindow::RegisterHandlers(f);
     CascadeDesign d;
     d.poles = 6;
     d.circuit = design.circuit;
@@ -138,7 +136,6 @@ TEST(CustomPolePairs, ARealPoleEnteredAsItsPoleIsBuiltThere) {
   for (PoleEntryFormat format : {PoleEntryFormat::ComplexTerms, PoleEntryFormat::PoleLocations}) {
     SequenceFixture s;
     mainwindow::CalverdonForm& f = s.f;
-    mainwindow::RegisterHandlers(f);
     CascadeDesign d;
     d.poles = 3;
     RunDesign(s, d);

@@ -7,7 +7,6 @@
 #include "cascade_design.h"
 #include "engine/engnotation.h"
 #include "bpnotch_design.h"
-#include "mainwindow/frequencyunit.h"
 
 namespace {
 
@@ -23,8 +22,7 @@ TEST(FrequencyUnits, TitleLegendAndReadoutsInRadiansPerSecond) {
   ASSERT_TRUE(f.Label8.Caption.contains("10kHz Cutoff,")) << f.Label8.Caption.toStdString();
   EXPECT_EQ(f.Label35.Caption, "Response at 10.0k Hz.");
 
-  f.Rad.SetValue(1);
-  mainwindow::Rad_Click(f);  // shows the boxes in radians per second and recomputes
+  f.Rad.SetValue(1);  // its Click shows the boxes in radians per second and recomputes
   ASSERT_EQ(f.Text34.Text, "62.8k");
 
   // The cutoff is shown as typed, with its own unit: never a radian figure called hertz.
@@ -56,7 +54,6 @@ TEST(FrequencyUnits, TitleLegendAndReadoutsInRadiansPerSecond) {
 
   // Back to hertz: the title names hertz again.
   f.Rad.SetValue(0);
-  mainwindow::Rad_Click(f);
   EXPECT_TRUE(f.Label8.Caption.contains("10kHz Cutoff,")) << f.Label8.Caption.toStdString();
 }
 
@@ -83,10 +80,8 @@ DesignSnapshot Snapshot(const mainwindow::CalverdonForm& f) {
   return d;
 }
 
-void Toggle(mainwindow::CalverdonForm& f, int value) {
-  f.Rad.SetValue(value);
-  mainwindow::Rad_Click(f);
-}
+// A changed value runs the box's Click, as the user's click does.
+void Toggle(mainwindow::CalverdonForm& f, int value) { f.Rad.SetValue(value); }
 
 // Changing only the unit never moves a design, whatever its pass band; a toggle back gives
 // every box its text again.

@@ -344,7 +344,6 @@ namespace {
 TEST(Simulation, TestSpiceUseSpiceAndTheTraceSwitches) {
   SimulationFixture s;
   mainwindow::CalverdonForm& f = s.f;
-  spice::RegisterSimulationHandlers(f);
 
   // A high-pass design has no netlist: "Test Spice" writes nothing and says nothing.
   f.Text1.Text = "4";

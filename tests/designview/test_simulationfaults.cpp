@@ -11,9 +11,7 @@
 #include <functional>
 
 #include "designfiles/designfile.h"
-#include "designfiles/filecommands.h"
 #include "fake_program.h"
-#include "mainwindow/handlers.h"
 #include "simulation_fixture.h"
 #include "spice/netlistexport.h"
 #include "spice/ngspiceshared.h"
@@ -311,8 +309,6 @@ TEST(SimulationFaults, AnUnwritableFolderIsToldOncePerAction) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SimulationFixture s;
-    mainwindow::RegisterHandlers(s.f);
-    designfiles::RegisterFileCommands(s.f);
     s.chooseSimulator(1);
     // A file where the folder should be: not even root can write below it.
     QFile blocker(s.userFile("blocked"));

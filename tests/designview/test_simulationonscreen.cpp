@@ -9,19 +9,11 @@
 #include <functional>
 
 #include "engine/engnotation.h"
-#include "graph/graphcommands.h"
-#include "mainwindow/handlers.h"
 #include "simulation_fixture.h"
 
 namespace {
 
 struct OnScreenFixture : SimulationFixture {
-  OnScreenFixture() {
-    mainwindow::RegisterHandlers(f);
-    spice::RegisterSimulationHandlers(f);
-    graph::RegisterGraphCommands(f);
-  }
-
   // A two-stage design at 1 kHz, simulated inside the process with the ideal op-amp; the
   // pole box validated, so only the changes that follow run passes.
   void start(const QString& band) {

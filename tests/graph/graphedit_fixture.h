@@ -1,6 +1,7 @@
 #pragma once
-// The window with the graph's own handlers registered and a recompute sequence that counts
-// its runs (and, when asked, draws the computed response of the design set up).
+// The window with the graph's own handlers alone registered (no wiring): the graph's boxes and
+// switches are tested in isolation, with a recompute sequence that counts its runs (and, when
+// asked, draws the computed response of the design set up).
 #include "graph/axes.h"
 #include "graph/frequencywindow.h"
 #include "graph/graphlimits.h"
@@ -9,11 +10,11 @@
 #include "graph_fixture.h"
 #include "support/recomputestandin.h"
 
-struct GraphEditFixture : GraphFixture {
+struct GraphHandlersAlone : GraphFixture {
   int sequences = 0;
   bool draws = false;
 
-  explicit GraphEditFixture(QChar sep = QLatin1Char('.')) : GraphFixture(sep) {
+  explicit GraphHandlersAlone(QChar sep = QLatin1Char('.')) : GraphFixture(sep) {
     graph::RegisterGraphLimits(f);
     graph::RegisterGraphSettings(f);
     f.axis = std::make_unique<graph::WindowAxis>(f);

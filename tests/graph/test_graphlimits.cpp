@@ -24,7 +24,7 @@ void radians(mainwindow::CalverdonForm& f) {
 }
 
 TEST(GainLimits, ClickingAnEndLabelOpensItsBoxWithBothAxisEnds) {
-  GraphEditFixture g;
+  GraphHandlersAlone g;
   graph::LabelAmplitudeAxis(g.f, 0);
   g.raise("Ampl", Event::Click, 4);
   EXPECT_FALSE(g.f.TopAmp.Visible || g.f.BotAmp.Visible) << "a middle label opens nothing";
@@ -60,7 +60,7 @@ TEST(GainLimits, LeavingABoxAcceptsOrEmptiesIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.top + " / " + c.bottom);
-    GraphEditFixture g;
+    GraphHandlersAlone g;
     graph::LabelAmplitudeAxis(g.f, 0);
     g.f.TopAmp.Visible = g.f.BotAmp.Visible = true;
     g.f.TopAmp.Text = c.top;
@@ -77,7 +77,7 @@ TEST(GainLimits, LeavingABoxAcceptsOrEmptiesIt) {
 }
 
 TEST(GainLimits, AnEmptiedBoxDisappearsWithoutRecomputing) {
-  GraphEditFixture g(QLatin1Char(','));
+  GraphHandlersAlone g(QLatin1Char(','));
   g.f.TopAmp.Visible = true;
   g.f.TopAmp.Text = "";
   g.f.BotAmp.Text = "-70dB";
@@ -121,7 +121,7 @@ TEST(FrequencyWindow, LegendClicksOpenTheBoxesAndLeavingThemSetsTheWindow) {
   };
   for (const WindowCase& c : cases) {
     SCOPED_TRACE(std::string(c.start ? c.start : "-") + " .. " + (c.end ? c.end : "-"));
-    GraphEditFixture g;
+    GraphHandlersAlone g;
     if (c.rad) radians(g.f);
     g.f.Gfreq[0].Caption = c.rad ? "628Rad/s" : "100Hz";
     g.f.Gfreq[3].Caption = c.rad ? "628kRad/s" : "100kHz";
@@ -149,7 +149,7 @@ TEST(FrequencyWindow, LegendClicksOpenTheBoxesAndLeavingThemSetsTheWindow) {
 }
 
 TEST(FrequencyWindow, MiddleLegendLabelsOpenNothing) {
-  GraphEditFixture g;
+  GraphHandlersAlone g;
   g.raise("Gfreq", Event::Click, 1);
   g.raise("Gfreq", Event::Click, 2);
   EXPECT_FALSE(g.f.StartF.Visible || g.f.EndF.Visible);
@@ -174,7 +174,7 @@ TEST(Cursor, MouseDownWritesTheFrequencyUnderThePointer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.start) + " at " + std::to_string(c.xFraction));
-    GraphEditFixture g;
+    GraphHandlersAlone g;
     if (c.rad) radians(g.f);
     g.f.Gfreq[0].Caption = c.startBox ? "100Hz" : c.start;
     g.f.Gfreq[3].Caption = c.end;
@@ -203,7 +203,7 @@ TEST(Cursor, MouseDownWritesTheFrequencyUnderThePointer) {
 }
 
 TEST(Cursor, AnUnreadableWindowGivesZeroAndNoNonNumbers) {
-  GraphEditFixture g;
+  GraphHandlersAlone g;
   g.f.Gfreq[0].Caption = "";
   graph::Graph_MouseDown(g.f, 1200);
   EXPECT_EQ(g.f.RespF.Text, "0");
@@ -214,7 +214,7 @@ TEST(Cursor, AnUnreadableWindowGivesZeroAndNoNonNumbers) {
 }
 
 TEST(Decades, AChoiceRecomputesEvenWhileBusy) {
-  GraphEditFixture g;
+  GraphHandlersAlone g;
   g.f.SuppressUpdate = true;
   g.raise("Decades", Event::Click);
   EXPECT_EQ(g.sequences, 1);

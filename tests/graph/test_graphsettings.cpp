@@ -17,7 +17,7 @@ std::map<forms::VbColor, int> linesByColour(const forms::PictureBox& graph) {
 }
 
 TEST(TraceSwitches, MenuItemsToggleAndRecomputeEvenWhileBusy) {
-  GraphEditFixture g;
+  GraphHandlersAlone g;
   g.f.SuppressUpdate = true;
   for (const char* item : {"ShowGainTrace", "ShowPhaseTrace", "ShowGDTrace", "Hide360PhaseHop"}) {
     auto& menu = *static_cast<forms::MenuItem*>(g.f.find(item));
@@ -29,7 +29,7 @@ TEST(TraceSwitches, MenuItemsToggleAndRecomputeEvenWhileBusy) {
 }
 
 TEST(GraphSettings, DoubleClickAndMenuOpenTheDialogModallyShowingThePresentState) {
-  GraphEditFixture g;
+  GraphHandlersAlone g;
   g.f.ShowPhaseTrace.Checked = false;
   g.f.GainTraceColor = forms::kBlue;
   g.f.Graph.BackColor = forms::rgb(255, 255, 192);
@@ -58,7 +58,7 @@ TEST(GraphSettings, DoubleClickAndMenuOpenTheDialogModallyShowingThePresentState
 }
 
 TEST(GraphSettings, CheckBoxesReverseTheirMenuItemWhateverTheyShow) {
-  GraphEditFixture g;
+  GraphHandlersAlone g;
   graph::ConfigureGraph& d = graph::ConfigureGraphWindow();
   g.fake.windows.whileModal = [&](forms::Form&) {
     d.ShowGroupDelay.setFromUser(0);  // the user's click
@@ -80,7 +80,7 @@ TEST(GraphSettings, CheckBoxesReverseTheirMenuItemWhateverTheyShow) {
 }
 
 TEST(GraphSettings, ChosenColoursReachTheTracesAndTheBackground) {
-  GraphEditFixture g;
+  GraphHandlersAlone g;
   g.design(0, 4, 1000, false);
   g.draws = true;
   graph::ConfigureGraph& d = graph::ConfigureGraphWindow();
@@ -117,7 +117,7 @@ TEST(GraphSettings, ChosenColoursReachTheTracesAndTheBackground) {
 }
 
 TEST(GraphSettings, CancellingTheChooserChangesNothing) {
-  GraphEditFixture g;
+  GraphHandlersAlone g;
   graph::ConfigureGraph& d = graph::ConfigureGraphWindow();
   g.fake.colors.answer.reset();
   g.fake.windows.whileModal = [&](forms::Form&) { d.raise(d.PhaseColor, Event::Click); };

@@ -14,14 +14,12 @@
 #include <vector>
 #include <gtest/gtest.h>
 
-#include "designview/sequence.h"
-#include "fakes/fake_services.h"
 #include "gui/drawings.h"
 #include "gui/fonts_p.h"
 #include "gui/schematics.h"
 #include "guitest.h"
 #include "mainwindow/calverdonform.h"
-#include "mainwindow/startup.h"
+#include "shownmainwindow.h"
 
 namespace {
 
@@ -124,11 +122,8 @@ TEST(SchematicLabels, ValueTextsTouchNoWireAndNoOtherText) {
       {"5-stage notch", "Notch", 0, 5, 0, false},
   };
   for (const Design& d : designs) {
-    auto fake = std::make_unique<fakes::FakeServices>();
-    auto form = std::make_unique<CalverdonForm>(fake->services());
-    CalverdonForm& f = *form;
-    designview::install(f);
-    mainwindow::SetStartDefaults(f, QLatin1Char('.'));
+    auto window = std::make_unique<RealMainWindow>();
+    CalverdonForm& f = window->f;
     setUp(f, d);
     for (const double scale : {1.0, 1.5, 2.0}) {
       SCOPED_TRACE(testing::Message() << d.what << " at " << scale * 100 << " %");

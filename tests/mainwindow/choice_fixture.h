@@ -1,17 +1,17 @@
 #pragma once
-// The main window with only the choice handlers registered. The recompute sequence, the pole
-// boxes' validation and the section-view buttons are stand-ins that log their runs, so a test
-// sees what a choice set off and in which order.
+// The main window with the list handlers alone registered (no wiring): the recompute sequence,
+// the pole boxes' validation and the section-view buttons are stand-ins that log their runs, so
+// a test sees what a choice set off and in which order.
 #include <QStringList>
 
 #include "mainwindow/listhandlers.h"
 #include "support/windowfixture.h"
 #include "support/recomputestandin.h"
 
-struct ChoiceFixture : WindowFixture {
+struct ListHandlersAlone : WindowFixture {
   QStringList log;  // "recompute", "Text18", "Text1", "LowPassView", "ShowTotal"
 
-  explicit ChoiceFixture(QChar sep = QLatin1Char('.')) : WindowFixture(sep) {
+  explicit ListHandlersAlone(QChar sep = QLatin1Char('.')) : WindowFixture(sep) {
     mainwindow::RegisterListHandlers(f);
     InstallRecomputeStandIn(f).sequence = [this] {
       log << QStringLiteral("recompute");

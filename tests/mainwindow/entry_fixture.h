@@ -1,7 +1,8 @@
 #pragma once
-// The main window with the entry handlers registered (no list handlers). The recompute sequence
-// is a counter that also records how deeply sequences nest; the axis decades follow the
-// legend captions as the graph computes them.
+// The main window with the entry handlers alone registered (no list handlers, no wiring): the
+// boxes' own rules are tested in isolation, so the recompute sequence is a counter that also
+// records how deeply sequences nest; the axis decades follow the legend captions as the graph
+// computes them.
 #include <QStringList>
 #include <vector>
 #include <algorithm>
@@ -28,12 +29,12 @@ inline QString withSep(QString text, QChar sep) {
   return text;
 }
 
-struct EntryFixture : WindowFixture {
+struct EntryHandlersAlone : WindowFixture {
   int sequences = 0;
   int depth = 0, deepest = 0;
   RecomputeStandIn& recompute = InstallRecomputeStandIn(f);
 
-  explicit EntryFixture(QChar sep = QLatin1Char('.')) : WindowFixture(sep) {
+  explicit EntryHandlersAlone(QChar sep = QLatin1Char('.')) : WindowFixture(sep) {
     mainwindow::RegisterEntryHandlers(f);
     recompute.sequence = [this] {
       ++sequences;
@@ -97,10 +98,10 @@ inline QString typedText(const char* typed, QChar sep) {
 // Types each case into the box (a fresh window per case) with both separators.
 template <class PickBox>
 void RunBoxTable(PickBox box, const std::vector<BoxCase>& cases,
-                 void (*setUp)(EntryFixture&) = nullptr) {
+                 void (*setUp)(EntryHandlersAlone&) = nullptr) {
   for (QChar sep : {QLatin1Char('.'), QLatin1Char(',')}) {
     for (const BoxCase& c : cases) {
-      EntryFixture s(sep);
+      EntryHandlersAlone s(sep);
       if (setUp) setUp(s);
       s.reset();
       const QString typed = typedText(c.typed, sep);

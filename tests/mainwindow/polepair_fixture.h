@@ -1,14 +1,15 @@
 #pragma once
-// A "Custom Fn&Q" design of 7 poles on the entry fixture's window, design frequency 1 kHz:
+// A "Custom Fn&Q" design of 7 poles on the window with the entry handlers alone (the pole-pair
+// dialog is opened and applied by them; passes are stand-ins), design frequency 1 kHz:
 // rows 1..3 are sections with a Q, row 0 is the real pole. Display passes are counted.
 #include "entry_fixture.h"
 #include "mainwindow/polepairdialog.h"
 
-struct PolePairFixture : EntryFixture {
+struct PolePairHandlersAlone : EntryHandlersAlone {
   int passes = 0;
 
-  explicit PolePairFixture(QChar sep = QLatin1Char('.'), const char* band = "Low-Pass")
-      : EntryFixture(sep) {
+  explicit PolePairHandlersAlone(QChar sep = QLatin1Char('.'), const char* band = "Low-Pass")
+      : EntryHandlersAlone(sep) {
     recompute.pass = [this] {
       ++passes;
       return 0;

@@ -13,8 +13,10 @@ namespace {
 
 const QString kSettingKey = fakes::FakeSettings::key("Calverdon", "ShowAbout", "Value");
 
-struct AboutFixture : WindowFixture {
-  AboutFixture() { mainwindow::RegisterStartupHandlers(f); }
+// The window's own events and the Help menu alone (no wiring): the about windows and the load
+// step need no design handlers.
+struct StartupHandlersAlone : WindowFixture {
+  StartupHandlersAlone() { mainwindow::RegisterStartupHandlers(f); }
   void clickHelp(const char* item) { f.raise(*f.find(QString::fromLatin1(item)), forms::Event::Click); }
 };
 
@@ -51,7 +53,7 @@ TEST(AboutWindows, WhatsNewUsesTheLocalesSeparatorInItsVersionHeadings) {
 }
 
 TEST(AboutWindows, TheSwitchShowsTheSettingAndOkStoresIt) {
-  AboutFixture x;
+  StartupHandlersAlone x;
   // Absent: checked. Clear it and press OK: "False".
   x.fake.windows.whileModal = [](forms::Form& form) {
     auto& about = static_cast<mainwindow::AboutCalverdon&>(form);
@@ -90,7 +92,7 @@ TEST(AboutWindows, TheSwitchShowsTheSettingAndOkStoresIt) {
 }
 
 TEST(AboutWindows, WhatsNewShowsItsNotesModallyAndOkClosesIt) {
-  AboutFixture x;
+  StartupHandlersAlone x;
   x.f.DecimalSep = QLatin1Char(',');
   x.fake.windows.whileModal = [](forms::Form& form) {
     auto& notes = static_cast<mainwindow::WhatsNew&>(form);
@@ -111,7 +113,7 @@ TEST(AboutWindows, LoadStepReadsTheSettingAndMakesTheWindowBusy) {
   } cases[] = {{std::nullopt, true}, {QStringLiteral("True"), true},
                {QStringLiteral("False"), false}, {QStringLiteral("garbage"), true}};
   for (const auto& c : cases) {
-    AboutFixture x;
+    StartupHandlersAlone x;
     if (c.stored) x.fake.settings.values[kSettingKey] = *c.stored;
     int recomputes = 0;
     InstallRecomputeStandIn(x.f).sequence = [&recomputes] { return ++recomputes, 0; };

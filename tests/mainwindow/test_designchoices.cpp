@@ -35,7 +35,7 @@ class PassBandTransition : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P(PassBandTransition, HidesEmptiesKeepsAndRecomputes) {
   const BandCase& c = GetParam();
-  ChoiceFixture x;
+  ListHandlersAlone x;
   x.startIn(c.from);
   // The most specific topology of the pass band: fully differential in both lists.
   const int fd = static_cast<int>(x.f.CircuitType.items().indexOf("MFB Fully Differential"));
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .choicesShown = true}));
 
 TEST(PassBand, LeavingBandPassHidesCustomBoxes) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   x.startIn("Band-Pass");
   for (int i = 0; i < 5; ++i) x.f.QInput[i].Visible = x.f.FnInput[i].Visible = true;
   x.choosePassBand("Low-Pass");
@@ -132,7 +132,7 @@ TEST(PassBand, LeavingBandPassHidesCustomBoxes) {
 }
 
 TEST(PassBand, BandPassGainsStartAtTheStageQ) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   x.f.Text18.Text = "3";
   x.f.Text3.Text = "7";
   x.f.GainTB[0].Text = "2";
@@ -144,7 +144,7 @@ TEST(PassBand, BandPassGainsStartAtTheStageQ) {
   EXPECT_EQ(x.f.GainTB[3].Text, "");
 
   // The fill never reaches past the five stage rows.
-  ChoiceFixture y;
+  ListHandlersAlone y;
   y.f.Text18.Text = "9";
   y.f.Text3.Text = "2";
   y.choosePassBand("Band-Pass");
@@ -154,7 +154,7 @@ TEST(PassBand, BandPassGainsStartAtTheStageQ) {
 }
 
 TEST(PassBand, TwoHalfDesignsOpenOnTheTotalView) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   x.f.LowPassViewT.Visible = x.f.HighPassView.Visible = x.f.Line8.Visible = true;
   x.choosePassBand("Wide Band-Pass");
   EXPECT_EQ(x.log, QStringList({"recompute", "LowPassView", "ShowTotal"}));
@@ -175,7 +175,7 @@ TEST(PassBand, TwoHalfDesignsOpenOnTheTotalView) {
 
 TEST(Lists, TakingOrLeavingTheFocusRunsNoHandler) {
   for (const char* band : {"Notch", "Wide Band-Pass", "Low-Pass"}) {
-    ChoiceFixture x;
+    ListHandlersAlone x;
     x.startIn(band);
     x.f.TypeFilter.setFromUser(6, "Custom Fn&Q");
     x.f.CircuitType.setFromUser(1, x.f.CircuitType.List(1));
@@ -216,7 +216,7 @@ class ResponseChoice : public ::testing::TestWithParam<ResponseCase> {};
 TEST_P(ResponseChoice, StoresCodesAndSetsBoxes) {
   const ResponseCase& c = GetParam();
   for (bool busy : {false, true}) {
-    ChoiceFixture x;
+    ListHandlersAlone x;
     // The design on screen: a Chebychev response with an entered capacitor.
     x.f.BaseResponseCode = x.f.ResponseCode = 2;
     x.f.ResponseName = "Chebychev";
@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                      .cutoffEnabled = false, .poleValidations = 0}));
 
 TEST(Response, TextThatNamesNoResponseOnlyResetsTheBoxes) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   x.f.BaseResponseCode = x.f.ResponseCode = 2;
   x.f.Text19.Text = "2";
   x.f.Text19.Enabled = true;
@@ -311,7 +311,7 @@ TEST(Response, TextThatNamesNoResponseOnlyResetsTheBoxes) {
 }
 
 TEST(Response, CustomQStartsUnscaledAndKeepsCutoffLook) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   x.f.CustomQScale = 3.5f;
   x.chooseResponse("Custom Q");
   EXPECT_EQ(x.f.CustomQScale, 1.0f);
@@ -322,7 +322,7 @@ TEST(Response, CustomQStartsUnscaledAndKeepsCutoffLook) {
 
 // ---------------------------------------------------------------- custom Fn and Q entries
 
-void showSections(ChoiceFixture& x, int poles) {
+void showSections(ListHandlersAlone& x, int poles) {
   x.f.PoleCount = poles;
   for (int i = 0; i < 5; ++i) {
     x.f.FSFreq[i].Caption = QStringLiteral("%1.00 k").arg(i + 1);
@@ -333,7 +333,7 @@ void showSections(ChoiceFixture& x, int poles) {
 }
 
 TEST(CustomFnQ, FillsTheBoxesFromTheSectionsOnScreen) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   showSections(x, 4);
   x.chooseResponse("Custom Fn&Q");
   for (int i = 0; i < 2; ++i) {
@@ -352,7 +352,7 @@ TEST(CustomFnQ, FillsTheBoxesFromTheSectionsOnScreen) {
   EXPECT_EQ(x.f.HighPassFnText[0], "");
 
   // Three poles: row 0 is the first-order section, with a frequency and no Q.
-  ChoiceFixture y;
+  ListHandlersAlone y;
   showSections(y, 3);
   y.f.HighPassHalf = 1;
   y.chooseResponse("Custom Fn&Q");
@@ -365,7 +365,7 @@ TEST(CustomFnQ, FillsTheBoxesFromTheSectionsOnScreen) {
   EXPECT_EQ(y.f.LowPassFnText[0], "");
 
   // In the combining pass of a two-half design nothing is kept.
-  ChoiceFixture z;
+  ListHandlersAlone z;
   showSections(z, 2);
   z.f.BothHalvesDone = true;
   z.chooseResponse("Custom Fn&Q");
@@ -374,7 +374,7 @@ TEST(CustomFnQ, FillsTheBoxesFromTheSectionsOnScreen) {
 }
 
 TEST(CustomFnQ, NoRowsForAnEmptyDesignOrBeyondFive) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   x.f.PoleCount = 0;
   mainwindow::TransferFn(x.f);
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(x.f.FnInput[i].Visible);
@@ -417,7 +417,7 @@ TEST(OtherChoices, RecomputeAndPromptRules) {
   };
   for (const Case& c : cases) {
     for (bool busy : {false, true}) {
-      ChoiceFixture x;
+      ListHandlersAlone x;
       x.f.Prompt.Caption = "before";
       x.f.PromptTopic = 77;
       x.f.SuppressUpdate = busy;
@@ -432,7 +432,7 @@ TEST(OtherChoices, RecomputeAndPromptRules) {
 }
 
 TEST(OtherChoices, ValueDisplayFollowsTheOptionButtons) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   x.f.SensTrue.SetValue(true);
   EXPECT_EQ(x.f.ValueDisplay, 2);
   EXPECT_FALSE(x.f.CompValue.Value());
@@ -441,7 +441,7 @@ TEST(OtherChoices, ValueDisplayFollowsTheOptionButtons) {
 }
 
 TEST(OtherChoices, OptionTogglesSetTheirOwnCheckMark) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   ASSERT_TRUE(x.f.AutoSwapHPandLP.Checked);
   ASSERT_FALSE(x.f.ThreePole.Checked);
   x.f.raise(x.f.AutoSwapHPandLP, forms::Event::Click);
@@ -453,14 +453,14 @@ TEST(OtherChoices, OptionTogglesSetTheirOwnCheckMark) {
 }
 
 TEST(OtherChoices, GainBandwidthReadoutsExplainThemselves) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   x.f.raise(x.f.GBPreq[3], forms::Event::Click);
   EXPECT_EQ(x.f.Prompt.Caption, PromptText(x.f, 18));
   EXPECT_EQ(x.recomputes(), 0);
 }
 
 TEST(OtherChoices, HelpOpensTheProgramsHelpFileOnF1) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   EXPECT_EQ(x.f.HelpCont.Shortcut, "F1");
   x.f.raise(x.f.HelpCont, forms::Event::Click);
   EXPECT_EQ(x.fake.help.shown, QStringList({"/nonexistent/program/Calverdon2.chm"}));
@@ -472,8 +472,9 @@ TEST(OtherChoices, HelpOpensTheProgramsHelpFileOnF1) {
 namespace {
 
 // With the real entry handlers: the response list re-checks the pole boxes through their own
-// validation, so a response with a higher pole minimum raises the count.
-TEST(ChoicesWithEntryBoxes, ResponseRaisesThePoleCountToItsMinimum) {
+// validation, so a response with a higher pole minimum raises the count. The entry and list
+// handlers alone (no wiring), so the recompute stand-in counts the recomputes they start.
+TEST(EntryAndListHandlersAlone, ResponseRaisesThePoleCountToItsMinimum) {
   WindowFixture w;
   mainwindow::CalverdonForm& f = w.f;
   mainwindow::RegisterHandlers(f);
@@ -498,7 +499,7 @@ namespace {
 // Capacitors entered for a response stay while it stays: a click into the list, or choosing
 // the same response again, is no new design.
 TEST(Response, AFocusOrTheSameChoiceKeepsTheEnteredCapacitors) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   x.chooseResponse("Bessel");
   x.f.C1Entry[0].Text = "10.0n";
   x.f.EnteredC1[0] = 1e-8f;

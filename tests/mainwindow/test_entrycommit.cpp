@@ -27,7 +27,7 @@ TEST(EntryPattern, EnterCommitsAndSetsTheTopicFocusRecordsTheBox) {
                                                        {"SpacF", 0, false},
                                                        {"SigDig", 0, false},
                                                        {"Qtotal", 0, false}}) {
-    EntryFixture s;
+    EntryHandlersAlone s;
     s.showWithoutHandler(s.f.TypeFilter, "Chebychev");
     auto* box = static_cast<forms::TextBox*>(s.f.find(c.box));
     ASSERT_NE(box, nullptr) << c.box;
@@ -46,7 +46,7 @@ TEST(EntryPattern, EnterCommitsAndSetsTheTopicFocusRecordsTheBox) {
 }
 
 TEST(EntryPattern, ClickingTheHighPassPoleBoxCommitsTheDesignsPoleCount) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.showPassBandWithoutHandler("Wide Band-Pass");
   s.f.PrevPoles = 3;
   s.f.Text18.Text = "4.7";
@@ -56,7 +56,7 @@ TEST(EntryPattern, ClickingTheHighPassPoleBoxCommitsTheDesignsPoleCount) {
 }
 
 TEST(EntryPattern, ArraysRecordTheElementAndTakeATopicPerElement) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   static std::vector<int> validated;
   validated.clear();
   mainwindow::RegisterEntryArray(s.f, "C1Entry", 100, 1, true,
@@ -77,7 +77,7 @@ TEST(EntryPattern, ArraysRecordTheElementAndTakeATopicPerElement) {
 
 TEST(PendingEntry, AClickOnTheGraphFramesOrNoteCommitsTheLastBoxOnce) {
   for (const char* area : {"Graph", "Frame1", "Frame2", "Frame3", "Frame5", "Frame6", "Label17"}) {
-    EntryFixture s;
+    EntryHandlersAlone s;
     s.f.raise(s.f.Text34, forms::Event::GotFocus);
     s.f.Text34.Text = "2500";  // typed, not left
     forms::Control* c = s.f.find(area);
@@ -108,7 +108,7 @@ TEST(PendingEntry, AClickOnTheGraphFramesOrNoteCommitsTheLastBoxOnce) {
 }
 
 TEST(PendingEntry, CommitsArrayBoxesByIndexAndIgnoresOtherNames) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   std::vector<int> gainValidations;
   s.f.on("GainTB", forms::Event::Validate,
          [&](forms::EventArgs& e) { gainValidations.push_back(e.Index); });
@@ -120,7 +120,7 @@ TEST(PendingEntry, CommitsArrayBoxesByIndexAndIgnoresOtherNames) {
   EXPECT_EQ(gainValidations, std::vector<int>{2});
 
   for (const char* name : {"Text3", "SpacF", "GainTB(7)", "GainTB(x)", "Nothing", ""}) {
-    EntryFixture t;
+    EntryHandlersAlone t;
     t.f.LastEntry = name;
     t.f.Text3.Text = "0.2";
     t.f.SpacF.Text = "0.2";
@@ -142,7 +142,7 @@ TEST(HostileInput, EveryBoxStaysShortNumericAndRecomputesAtMostOnceAtATime) {
       {"GainTB", 2},  {"FnInput", 1},  {"QInput", 3}};
   for (QChar sep : {QLatin1Char('.'), QLatin1Char(',')}) {
     for (const char* band : {"Low-Pass", "Band-Pass", "Notch"}) {
-      EntryFixture s(sep);
+      EntryHandlersAlone s(sep);
       s.showPassBandWithoutHandler(band);
       s.showWithoutHandler(s.f.TypeFilter, "Chebychev");
       s.f.OpAmpModel.AddItem("KVR9005");

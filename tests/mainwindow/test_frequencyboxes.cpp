@@ -14,7 +14,7 @@ using mainwindow::kNotUnderstood;
 const QChar kSeps[] = {QLatin1Char('.'), QLatin1Char(',')};
 
 void runTable(forms::TextBox mainwindow::CalverdonForm::*box, const std::vector<BoxCase>& cases,
-              void (*setUp)(EntryFixture&) = nullptr) {
+              void (*setUp)(EntryHandlersAlone&) = nullptr) {
   RunBoxTable([box](CalverdonForm& f) -> forms::TextBox& { return f.*box; }, cases, setUp);
 }
 
@@ -68,7 +68,7 @@ TEST(SpacingBox, KeepsZeroAndClampsOtherSpacings) {
 TEST(FrequencyBoxes, RecomputeOnlyWhenNotBusy) {
   for (auto box : {&CalverdonForm::Text34, &CalverdonForm::Text2, &CalverdonForm::SpacF,
                    &CalverdonForm::RespF, &CalverdonForm::SigDig}) {
-    EntryFixture s;
+    EntryHandlersAlone s;
     s.f.SuppressUpdate = true;
     s.leave(s.f.*box, "2k");
     EXPECT_EQ(s.sequences, 0);
@@ -89,7 +89,7 @@ TEST(ResistorBox, ClampsToItsRangeAndAlwaysRecomputes) {
                                        {"1e999", "", true, 0},
                                    });
   // Busy or not, a valid resistor recomputes and leaves the window not busy.
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.f.SuppressUpdate = true;
   s.leave(s.f.Text12, "5k");
   EXPECT_EQ(s.sequences, 1);
@@ -113,7 +113,7 @@ TEST(GraphWindow, MovesInThirdsUntilTheFrequencyIsInTheMiddleThird) {
            {"200M", "10.0M", "10.0g"},
            {"0.001", "100µ", "100m"},
        }) {
-    EntryFixture s;
+    EntryHandlersAlone s;
     s.leave(s.f.Text34, c.typed);
     EXPECT_EQ(s.f.Gfreq[0].Caption, c.start) << c.typed;
     EXPECT_EQ(s.f.Gfreq[3].Caption, c.end) << c.typed;
@@ -124,20 +124,20 @@ TEST(GraphWindow, MovesInThirdsUntilTheFrequencyIsInTheMiddleThird) {
 // The spacing is no place on the axis: after it the window is the one the centre gives.
 TEST(GraphWindow, SpacingShowsTheCentreAndSecondEdgeShiftsToo) {
   for (const char* spacing : {"300", "10k", "0", "", "150M"}) {
-    EntryFixture s;
+    EntryHandlersAlone s;
     s.f.Text34.Text = "10.0k";
     s.leave(s.f.SpacF, spacing);
     EXPECT_EQ(s.f.Gfreq[0].Caption, "1.00k") << spacing;
     EXPECT_EQ(s.f.Gfreq[3].Caption, "1.00M") << spacing;
   }
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.leave(s.f.Text2, "10k");
   EXPECT_EQ(s.f.Gfreq[0].Caption, "1.00k");
   EXPECT_EQ(s.f.Gfreq[3].Caption, "1.00M");
 }
 
 TEST(GraphWindow, FollowsTheEngineersLimitBoxesAndKeepsAFourDecadeWidth) {
-  EntryFixture s(QLatin1Char(','));
+  EntryHandlersAlone s(QLatin1Char(','));
   s.f.StartF.Text = "10";
   s.f.EndF.Text = "100k";
   s.f.AxisDecades = 4;
@@ -150,11 +150,11 @@ TEST(GraphWindow, FollowsTheEngineersLimitBoxesAndKeepsAFourDecadeWidth) {
 }
 
 TEST(GraphWindow, AnUnusableWindowIsLeftAlone) {
-  for (auto setUp : {+[](EntryFixture& s) { s.f.Gfreq[0].Caption = "0"; },
-                     +[](EntryFixture& s) { s.f.Gfreq[0].Caption = "none"; },
-                     +[](EntryFixture& s) { s.f.AxisDecades = 0; },
-                     +[](EntryFixture& s) { s.f.AxisDecades = -3; }}) {
-    EntryFixture s;
+  for (auto setUp : {+[](EntryHandlersAlone& s) { s.f.Gfreq[0].Caption = "0"; },
+                     +[](EntryHandlersAlone& s) { s.f.Gfreq[0].Caption = "none"; },
+                     +[](EntryHandlersAlone& s) { s.f.AxisDecades = 0; },
+                     +[](EntryHandlersAlone& s) { s.f.AxisDecades = -3; }}) {
+    EntryHandlersAlone s;
     setUp(s);
     const QString start = s.f.Gfreq[0].Caption;
     s.leave(s.f.Text34, "50k");
@@ -163,7 +163,7 @@ TEST(GraphWindow, AnUnusableWindowIsLeftAlone) {
     EXPECT_EQ(s.f.Gfreq[3].Caption, "100 kHz");
   }
   // A width of a thousandth of a decade far below the frequency stops after its bounded walk.
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.f.Gfreq[3].Caption = "100.2";
   s.f.AxisDecades = 0.001f;
   s.leave(s.f.Text34, "200M");
@@ -174,7 +174,7 @@ TEST(GraphWindow, AnUnusableWindowIsLeftAlone) {
 // ---- radians per second ----
 
 // The window in radians per second, its legend as the axis writes it (100 Hz .. 100 kHz).
-void useRadians(EntryFixture& s) {
+void useRadians(EntryHandlersAlone& s) {
   s.f.Rad.setFromUser(1);
   s.f.FreqUnitFactor = 2 * engine::Pi;
   s.f.Gfreq[0].Caption = "628Rad/s";
@@ -185,7 +185,7 @@ QString radiansText(double hertz, QChar sep = QLatin1Char('.')) {
   return engine::Engsuffix(engine::Sng(hertz * 2 * engine::Pi), 3, "", sep);
 }
 
-double captionHertz(const EntryFixture& s, const QString& caption) {
+double captionHertz(const EntryHandlersAlone& s, const QString& caption) {
   return graph::FrequencyCaptionHertz(caption, s.f.DecimalSep, 3).value_or(-1);
 }
 
@@ -193,9 +193,9 @@ TEST(RadiansPerSecond, AnEntryMovesTheWindowAsTheSameFrequencyInHertz) {
   for (double hertz : {50e3, 2e3, 5.0, 2e8, 0.001, 7e6}) {
     for (QChar sep : kSeps) {
       SCOPED_TRACE(testing::Message() << hertz << " Hz, separator " << sep.toLatin1());
-      EntryFixture inHertz(sep);
+      EntryHandlersAlone inHertz(sep);
       inHertz.leave(inHertz.f.Text34, engine::Engsuffix(float(hertz), 3, "", sep));
-      EntryFixture inRadians(sep);
+      EntryHandlersAlone inRadians(sep);
       useRadians(inRadians);
       inRadians.leave(inRadians.f.Text34, radiansText(hertz, sep));
       for (int end : {0, 3}) {
@@ -208,7 +208,7 @@ TEST(RadiansPerSecond, AnEntryMovesTheWindowAsTheSameFrequencyInHertz) {
   }
   // The second edge in radians per second, and the spacing, which is always hertz and
   // brings the window back to the centre's.
-  EntryFixture s;
+  EntryHandlersAlone s;
   useRadians(s);
   s.leave(s.f.Text34, radiansText(2e3));
   s.leave(s.f.Text2, radiansText(50e3));
@@ -237,7 +237,7 @@ TEST(RadiansPerSecond, LimitsApplyInHertz) {
            {&CalverdonForm::RespF, "7G", "6.28g"},      // 1.11 GHz: 1 GHz
            {&CalverdonForm::RespF, "50m", "62.9m"},     // 8 mHz: 10 mHz, rounded inside
        }) {
-    EntryFixture s;
+    EntryHandlersAlone s;
     useRadians(s);
     s.leave(s.f.*c.box, c.typed);
     EXPECT_EQ((s.f.*c.box).Text, c.expected) << c.typed;
@@ -245,7 +245,7 @@ TEST(RadiansPerSecond, LimitsApplyInHertz) {
     s.leave(s.f.*c.box, (s.f.*c.box).Text);
     EXPECT_EQ((s.f.*c.box).Text, c.expected) << c.typed;
   }
-  EntryFixture s;
+  EntryHandlersAlone s;
   useRadians(s);
   s.leave(s.f.RespF, "7G");
   EXPECT_NEAR(s.f.RespFreq, 1e9, 1e6);
@@ -253,7 +253,7 @@ TEST(RadiansPerSecond, LimitsApplyInHertz) {
 }
 
 TEST(RadiansPerSecond, StageFrequenciesAreHertz) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   useRadians(s);
   s.showPassBandWithoutHandler("Notch");
   s.f.PoleCount = 3;
@@ -271,7 +271,7 @@ TEST(RadiansPerSecond, StageFrequenciesAreHertz) {
 
 TEST(StageFrequencies, SpreadAroundTheCentreBySpacing) {
   for (QChar sep : kSeps) {
-    EntryFixture s(sep);
+    EntryHandlersAlone s(sep);
     s.showPassBandWithoutHandler("Notch");
     s.f.PoleCount = 3;
     s.f.SpacF.Text = "1k";
@@ -299,7 +299,7 @@ TEST(StageFrequencies, SpreadAroundTheCentreBySpacing) {
 // A new stage count spreads the stages round the centre again and the window shows the
 // centre; validating the same count leaves stage frequencies the engineer typed.
 TEST(StageFrequencies, ANewStageCountSpreadsTheStagesAgain) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.showPassBandWithoutHandler("Band-Pass");
   s.f.PoleCount = s.f.PrevPoles = 4;
   s.f.Text18.Text = "4";
@@ -327,7 +327,7 @@ TEST(StageFrequencies, ANewStageCountSpreadsTheStagesAgain) {
 TEST(StageFrequencies, TabbingThroughTheSpacingKeepsTypedStages) {
   for (const char* spacing : {"0", "300"}) {
     SCOPED_TRACE(spacing);
-    EntryFixture s;
+    EntryHandlersAlone s;
     s.showPassBandWithoutHandler("Band-Pass");
     s.f.PoleCount = 3;
     s.f.Text34.Text = "10.0k";
@@ -348,7 +348,7 @@ TEST(StageFrequencies, TabbingThroughTheSpacingKeepsTypedStages) {
 }
 
 TEST(StageFrequencies, StayInsideTheFrequencyRangeAndOnlyForBandPassOrNotch) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.showPassBandWithoutHandler("Band-Pass");
   s.f.PoleCount = 5;
   s.f.Text34.Text = "1k";
@@ -357,7 +357,7 @@ TEST(StageFrequencies, StayInsideTheFrequencyRangeAndOnlyForBandPassOrNotch) {
   EXPECT_EQ(s.f.FnInput[2].Text, "1.0000k");
   EXPECT_EQ(s.f.FnInput[4].Text, "200.00M");
 
-  EntryFixture lowPass;
+  EntryHandlersAlone lowPass;
   lowPass.showPassBandWithoutHandler("Low-Pass");
   lowPass.f.PoleCount = 3;
   lowPass.f.FnInput[0].Text = "kept";
@@ -385,7 +385,7 @@ TEST(ResponseFrequencyBox, NormalisesClampsAndStoresTheFrequency) {
              {"abc", "2.50k", 2500, true},
              {"1e999", "2.50k", 2500, true},
          }) {
-      EntryFixture s(sep);
+      EntryHandlersAlone s(sep);
       s.f.Text34.Text = withSep("2.50k", sep);
       s.leave(s.f.RespF, withSep(c.typed, sep));
       EXPECT_EQ(s.f.RespF.Text, withSep(c.expected, sep)) << c.typed;
@@ -397,7 +397,7 @@ TEST(ResponseFrequencyBox, NormalisesClampsAndStoresTheFrequency) {
 }
 
 TEST(ResponseFrequencyBox, EmptyInTheHighPassHalfTakesTheSecondEdge) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.f.HighPassHalf = 1;
   s.f.Text2.Text = "12.0k";
   s.leave(s.f.RespF, "");
@@ -411,7 +411,7 @@ TEST(ResponseFrequencyBox, EmptyInTheHighPassHalfTakesTheSecondEdge) {
 }
 
 TEST(ResponseFrequencyBox, PutsTheCursorAtTheFrequencyOnTheAxis) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.f.Graph.Width = 6000;
   s.f.Graph.Height = 3000;
   s.leave(s.f.RespF, "1k");  // a third of the way along 100 Hz .. 100 kHz

@@ -47,7 +47,7 @@ TEST(PolePairDialog, EachFormatGivesTheFrequencyAndQOfItsPolePair) {
   for (QChar sep : {QLatin1Char('.'), QLatin1Char(',')}) {
     for (const Pole& p : kPoles) {
       for (PoleEntryFormat format : kFormats) {
-        PolePairFixture s(sep);
+        PolePairHandlersAlone s(sep);
         s.doubleClick(s.f.FnInput[2]);
         s.choose(format);
         const auto [x, y] = entriesOf(p, format);
@@ -68,7 +68,7 @@ TEST(PolePairDialog, EachFormatGivesTheFrequencyAndQOfItsPolePair) {
 TEST(PolePairDialog, ThePresentValuesAreShownInTheChosenFormat) {
   for (QChar sep : {QLatin1Char('.'), QLatin1Char(',')}) {
     for (const Pole& p : kPoles) {
-      PolePairFixture s(sep);
+      PolePairHandlersAlone s(sep);
       s.f.FnInput[1].Text = engine::Engsuffix(float(p.fn()), 7, "Hz", sep);
       s.f.QInput[1].Text = engine::Engsuffix(float(p.q()), 7, "", sep);
       s.doubleClick(s.f.QInput[1]);
@@ -94,7 +94,7 @@ TEST(PolePairDialog, ThePresentValuesAreShownInTheChosenFormat) {
 }
 
 TEST(PolePairDialog, NamesTheEntriesOfEachFormat) {
-  PolePairFixture s;
+  PolePairHandlersAlone s;
   s.f.FnInput[1].Text = "2.0000kHz";
   s.f.QInput[1].Text = "707.10m";
   s.doubleClick(s.f.FnInput[1]);
@@ -119,7 +119,7 @@ TEST(PolePairDialog, NamesTheEntriesOfEachFormat) {
 }
 
 TEST(PolePairDialog, AFirstOrderSectionHasOnlyItsPole) {
-  PolePairFixture s;
+  PolePairHandlersAlone s;
   s.f.FnInput[0].Text = "500.00Hz";
   s.f.QInput[0].Text = "keep";
   s.doubleClick(s.f.FnInput[0]);
@@ -152,7 +152,7 @@ TEST(PolePairDialog, AFirstOrderSectionHasOnlyItsPole) {
 }
 
 TEST(PolePairDialog, ApplyAndOkWriteBackAndRunOnePassCancelWritesNothing) {
-  PolePairFixture s;
+  PolePairHandlersAlone s;
   s.f.SuppressUpdate = true;  // the dialog's pass runs whatever the busy flag
   s.doubleClick(s.f.FnInput[1]);
   PolePairEntryForm& d = s.dialog();
@@ -231,7 +231,7 @@ TEST(PolePairDialog, EntriesWithoutARealSectionAreAnsweredAndWriteNothing) {
            {PoleEntryFormat::FnAndQ, "abc", "1"},
            {PoleEntryFormat::FnAndQ, "1k", "nan"},
        }) {
-    PolePairFixture s;
+    PolePairHandlersAlone s;
     s.doubleClick(s.f.FnInput[1]);
     PolePairEntryForm& d = s.dialog();
     s.choose(c.format);
@@ -250,7 +250,7 @@ TEST(PolePairDialog, EntriesWithoutARealSectionAreAnsweredAndWriteNothing) {
   }
   // A section far beyond the range of the section boxes is clamped as they clamp it.
   {
-    PolePairFixture s;
+    PolePairHandlersAlone s;
     s.doubleClick(s.f.FnInput[1]);
     s.choose(PoleEntryFormat::ComplexTerms);
     s.enter(s.dialog().Text1, "1e30");
@@ -259,7 +259,7 @@ TEST(PolePairDialog, EntriesWithoutARealSectionAreAnsweredAndWriteNothing) {
     EXPECT_EQ(s.dialog().Label8.Caption, "707.11m");
   }
   // Two real poles (Q below one half) have no complex terms: the entries stay empty.
-  PolePairFixture s;
+  PolePairHandlersAlone s;
   s.f.QInput[1].Text = "0.4";
   s.doubleClick(s.f.FnInput[1]);
   s.choose(PoleEntryFormat::ComplexTerms);
@@ -278,7 +278,7 @@ TEST(PolePairDialog, HostileEntriesNeverReachTheSectionBoxesUnread) {
   const QStringList inputs = HostileTexts() << "1e30" << "-1e30" << "1e-30";
   for (QChar sep : {QLatin1Char('.'), QLatin1Char(',')}) {
     for (int row : {0, 2}) {
-      PolePairFixture s(sep);
+      PolePairHandlersAlone s(sep);
       s.doubleClick(s.f.FnInput[row]);
       PolePairEntryForm& d = s.dialog();
       for (PoleEntryFormat format : kFormats) {

@@ -44,7 +44,7 @@ TEST(PoleBox, WholeCountsWithinTheResponsesMinimumAndTen) {
              {"Butterworth", "abc", "5"},      {"Butterworth", ".", "2"},
              {"Butterworth", "99999999999999999999", "10"},
          }) {
-      EntryFixture s(sep);
+      EntryHandlersAlone s(sep);
       s.showPassBandWithoutHandler("Low-Pass");
       s.showWithoutHandler(s.f.TypeFilter, c.response);
       s.f.PrevPoles = 5;
@@ -57,7 +57,7 @@ TEST(PoleBox, WholeCountsWithinTheResponsesMinimumAndTen) {
 }
 
 TEST(PoleBox, OnlyAChangedCountClearsCapacitorsAndRecomputes) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.showPassBandWithoutHandler("Low-Pass");
   s.showWithoutHandler(s.f.TypeFilter, "Butterworth");
   s.f.PrevPoles = 4;
@@ -109,7 +109,7 @@ TEST(PoleBox, BandPassAndNotchWarnAboutTheSimulationLimitsOfTheModelFamily) {
            {"Band-Pass", "kvr3210", "1", "45", "1", {}},  // families are case-sensitive
            {"Band-Pass", "Ideal Op Amp", "0", "1", "1", {}},
        }) {
-    EntryFixture s;
+    EntryHandlersAlone s;
     s.showPassBandWithoutHandler(c.band);
     s.showWithoutHandler(s.f.TypeFilter, "Gaussian 12dB");  // no minimum in these pass bands
     s.f.OpAmpModel.AddItem(c.model);
@@ -126,7 +126,7 @@ TEST(PoleBox, BandPassAndNotchWarnAboutTheSimulationLimitsOfTheModelFamily) {
 }
 
 TEST(HighPassPoleBox, SameLimitsWithoutWarningsAndItsOwnPreviousCount) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.showPassBandWithoutHandler("Notch");
   s.showWithoutHandler(s.f.TypeFilter, "Butterworth");
   s.f.OpAmpModel.AddItem("KVR3210");
@@ -166,7 +166,7 @@ TEST(RippleBox, ClampsTheChebychevRipple) {
                                            {"abc", "1"},
                                            {"-2", "1"},
                                            {"1.2.5", "1.25"}}) {
-      EntryFixture s(sep);
+      EntryHandlersAlone s(sep);
       s.showWithoutHandler(s.f.TypeFilter, "Chebychev");
       s.leave(s.f.Text19, withSep(c.typed, sep));
       EXPECT_EQ(s.f.Text19.Text, withSep(c.expected, sep)) << c.typed;
@@ -177,7 +177,7 @@ TEST(RippleBox, ClampsTheChebychevRipple) {
 }
 
 TEST(RippleBox, OnlyANewRippleClearsCapacitorsAndOtherResponsesIgnoreTheBox) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.showWithoutHandler(s.f.TypeFilter, "Chebychev");
   s.f.RippleDb = 0.5f;
   enterCapacitors(s.f);
@@ -187,14 +187,14 @@ TEST(RippleBox, OnlyANewRippleClearsCapacitorsAndOtherResponsesIgnoreTheBox) {
   s.leave(s.f.Text19, "2");
   EXPECT_TRUE(capacitorsCleared(s.f));
 
-  EntryFixture other;
+  EntryHandlersAlone other;
   other.showWithoutHandler(other.f.TypeFilter, "Butterworth");
   other.leave(other.f.Text19, "25");
   EXPECT_EQ(other.f.Text19.Text, "25");
   EXPECT_EQ(other.sequences, 0);
 
   // A number beyond the single range is not understood: the box is emptied, nothing runs.
-  EntryFixture huge;
+  EntryHandlersAlone huge;
   huge.showWithoutHandler(huge.f.TypeFilter, "Chebychev");
   huge.leave(huge.f.Text19, QString(60, QLatin1Char('9')));
   EXPECT_EQ(huge.f.Text19.Text, "");
@@ -212,7 +212,7 @@ TEST(BandQBox, FloorsTheQAndRecomputesTwice) {
   for (QChar sep : {QLatin1Char('.'), QLatin1Char(',')}) {
     for (const Case& c : std::vector<Case>{
              {"0.3", "0.51"}, {"0", "0.51"}, {"", "1"}, {"12.5", "12.5"}, {"8 Q", "8"}}) {
-      EntryFixture s(sep);
+      EntryHandlersAlone s(sep);
       s.showPassBandWithoutHandler("Low-Pass");
       s.f.PrevPoles = 2;
       s.f.Text18.Text = "2";
@@ -222,14 +222,14 @@ TEST(BandQBox, FloorsTheQAndRecomputesTwice) {
       EXPECT_TRUE(s.messages().isEmpty());
     }
   }
-  EntryFixture huge;
+  EntryHandlersAlone huge;
   huge.leave(huge.f.Text3, QString(60, QLatin1Char('9')));
   EXPECT_EQ(huge.f.Text3.Text, "1");
   EXPECT_EQ(huge.messages(), QStringList{kNotUnderstood});
 }
 
 TEST(BandQBox, BandPassCutsGainsAboveQAndCopiesTheQ) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.showPassBandWithoutHandler("Band-Pass");
   s.f.Text18.Text = "3";
   s.f.PrevPoles = 3;
@@ -251,7 +251,7 @@ TEST(BandQBox, BandPassCutsGainsAboveQAndCopiesTheQ) {
   EXPECT_EQ(s.sequences, 2);
 
   // An empty gain box stands for 1; an unreadable one is passed over and the loop goes on.
-  EntryFixture t;
+  EntryHandlersAlone t;
   t.showPassBandWithoutHandler("Band-Pass");
   t.f.Text18.Text = "3";
   t.f.PrevPoles = 3;
@@ -266,7 +266,7 @@ TEST(BandQBox, BandPassCutsGainsAboveQAndCopiesTheQ) {
   EXPECT_EQ(t.messages().size(), 1);
 
   // Notch: the Q is copied, the gains are not touched. Other pass bands copy nothing.
-  EntryFixture n;
+  EntryHandlersAlone n;
   n.showPassBandWithoutHandler("Notch");
   n.f.Text18.Text = "2";
   n.f.PrevPoles = 2;
@@ -277,7 +277,7 @@ TEST(BandQBox, BandPassCutsGainsAboveQAndCopiesTheQ) {
   EXPECT_EQ(n.f.QInput[1].Text, "10");
   EXPECT_TRUE(n.messages().isEmpty());
 
-  EntryFixture lp;
+  EntryHandlersAlone lp;
   lp.showPassBandWithoutHandler("Low-Pass");
   lp.f.PoleCount = 2;
   lp.f.GainTB[0].Text = "20";
@@ -287,7 +287,7 @@ TEST(BandQBox, BandPassCutsGainsAboveQAndCopiesTheQ) {
 }
 
 TEST(BandQBox, ValidatesThePoleCountFirst) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.showPassBandWithoutHandler("Band-Pass");
   s.f.PrevPoles = 2;
   s.f.Text18.Text = "9";
@@ -323,7 +323,7 @@ TEST(TotalQBox, ClampsPlainNumbersAndScalesTheSectionQs) {
              {"nan", "", 7, true},
              {"1e999", "", 7, true},
          }) {
-      EntryFixture s(sep);
+      EntryHandlersAlone s(sep);
       s.f.CustomQProduct = 2;
       s.f.CustomQScale = 7;
       s.leave(s.f.Qtotal, withSep(c.typed, sep));
@@ -336,7 +336,7 @@ TEST(TotalQBox, ClampsPlainNumbersAndScalesTheSectionQs) {
 }
 
 TEST(TotalQBox, WithoutAProductTheScaleIsOneAndNothingRecomputes) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.f.CustomQProduct = 0;
   s.leave(s.f.Qtotal, "3");
   EXPECT_FLOAT_EQ(s.f.CustomQScale, 1);
@@ -344,7 +344,7 @@ TEST(TotalQBox, WithoutAProductTheScaleIsOneAndNothingRecomputes) {
 
   // With a product the total sets the scale and recomputes; tabbing through the box again
   // changes nothing.
-  EntryFixture t;
+  EntryHandlersAlone t;
   t.f.CustomQProduct = 4;
   t.leave(t.f.Qtotal, "2");
   EXPECT_FLOAT_EQ(t.f.CustomQScale, 0.5f);

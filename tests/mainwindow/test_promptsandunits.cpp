@@ -74,7 +74,7 @@ TEST(Prompts, FixedTopicsExactly) {
       {'.', 300, ""},
   };
   for (const Case& c : cases) {
-    ChoiceFixture x(c.sep);
+    ListHandlersAlone x(c.sep);
     x.f.Prompt.Caption = "old";
     ShowPrompt(x.f, c.topic);
     EXPECT_EQ(x.f.Prompt.Caption, c.text) << c.topic;
@@ -82,7 +82,7 @@ TEST(Prompts, FixedTopicsExactly) {
 }
 
 TEST(Prompts, WelcomeOpensTheProgram) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   const QStringList lines = PromptText(x.f, 1).split("\r\n");
   ASSERT_EQ(lines.size(), 6);
   EXPECT_EQ(lines[0], "                 WELCOME");
@@ -97,7 +97,7 @@ TEST(Prompts, WelcomeOpensTheProgram) {
 }
 
 // A design on screen: sections with known capacitors.
-void design(ChoiceFixture& x, int sections, int realPoleShift) {
+void design(ListHandlersAlone& x, int sections, int realPoleShift) {
   x.f.DisplayDigits = 3;
   x.f.SectionCount = sections;
   x.f.RealPoleShift = realPoleShift;
@@ -114,7 +114,7 @@ QString capacitorPrompt(const QString& value) {
 
 TEST(Prompts, CapacitorTopicsExplainTheRowsSection) {
   // Four poles: row 0 is section 2, row 1 section 1.
-  ChoiceFixture x;
+  ListHandlersAlone x;
   design(x, 2, 0);
   EXPECT_EQ(PromptText(x.f, 100), capacitorPrompt("20.0n"));
   EXPECT_EQ(PromptText(x.f, 106), capacitorPrompt("1.00n"));
@@ -127,7 +127,7 @@ TEST(Prompts, CapacitorTopicsExplainTheRowsSection) {
   EXPECT_EQ(PromptText(x.f, 109), "");
 
   // Five poles: row 0 is section 2; the first-order section 3 has its own topic.
-  ChoiceFixture y;
+  ListHandlersAlone y;
   design(y, 3, 1);
   EXPECT_EQ(PromptText(y.f, 100), capacitorPrompt("20.0n"));
   EXPECT_EQ(PromptText(y.f, 101), capacitorPrompt("10.0n"));
@@ -137,12 +137,12 @@ TEST(Prompts, CapacitorTopicsExplainTheRowsSection) {
             "\r\n\r\nThe value you enter will change the R1 value for the Real Pole Section");
 
   // No design yet: every capacitor topic is empty.
-  ChoiceFixture z;
+  ListHandlersAlone z;
   for (int topic : {100, 104, 105, 110}) EXPECT_EQ(PromptText(z.f, topic), "") << topic;
 }
 
 TEST(Prompts, GainTopicFollowsTheTopology) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   const QString head =
       "Gain of this section is 1 if no entry has been made. Make an entry to change this "
       "gain.\r\n\r\n";
@@ -165,7 +165,7 @@ class FrequencyUnit : public ::testing::TestWithParam<QChar> {};
 
 TEST_P(FrequencyUnit, ToggleConvertsAndToggleBackRestores) {
   const QChar sep = GetParam();
-  ChoiceFixture x(sep);
+  ListHandlersAlone x(sep);
   const QString text34 = x.f.Text34.Text, text2 = x.f.Text2.Text, respF = x.f.RespF.Text;
   ASSERT_EQ(text34, engine::Engsuffix(1000, 4, "", sep));
   // The spacing is hertz in either unit.
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Separators, FrequencyUnit,
                          ::testing::Values(QChar('.'), QChar(',')));
 
 TEST(FrequencyUnitBoxes, UnreadableTextStaysAndBusyWindowDoesNotRecompute) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   x.f.Text2.Text = "abc";
   x.f.RespF.Text = "3e38";  // no single-precision value in radians per second
   x.f.SuppressUpdate = true;
@@ -252,7 +252,7 @@ TEST(Supply, TextFromTheModelName) {
 }
 
 TEST(Supply, FollowsTheModelListAndTheSingleSupplyBox) {
-  ChoiceFixture x;
+  ListHandlersAlone x;
   x.f.OpAmpModel.AddItem("ZLN3302/5_");
   x.f.OpAmpModel.SetListIndex(1);
   EXPECT_EQ(x.f.Vs.Text, "\u00b12.5");

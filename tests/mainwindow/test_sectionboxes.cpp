@@ -13,8 +13,8 @@ const char* const kGainCut = "The gain of this section has been reduced to match
 
 forms::TextBox& fnBox2(CalverdonForm& f) { return f.FnInput[2]; }
 forms::TextBox& qBox0(CalverdonForm& f) { return f.QInput[0]; }
-void lowPass(EntryFixture& s) { s.showPassBandWithoutHandler("Low-Pass"); }
-void bandPass(EntryFixture& s) { s.showPassBandWithoutHandler("Band-Pass"); }
+void lowPass(EntryHandlersAlone& s) { s.showPassBandWithoutHandler("Low-Pass"); }
+void bandPass(EntryHandlersAlone& s) { s.showPassBandWithoutHandler("Band-Pass"); }
 
 TEST(SectionFrequencyBox, ClampsToTheFrequencyRangeAndWritesHertz) {
   RunBoxTable(&fnBox2, {
@@ -49,7 +49,7 @@ TEST(SectionQBox, ClampsAndKeepsUnreadableText) {
 
 TEST(SectionQBox, ABandPassQCutsAHigherGain) {
   for (QChar sep : {QLatin1Char('.'), QLatin1Char(',')}) {
-    EntryFixture s(sep);
+    EntryHandlersAlone s(sep);
     bandPass(s);
     s.f.GainTB[1].Text = "20";
     s.leave(s.f.QInput[1], "8");
@@ -61,7 +61,7 @@ TEST(SectionQBox, ABandPassQCutsAHigherGain) {
     EXPECT_EQ(s.f.GainTB[2].Text, withSep("0.6", sep));
     EXPECT_EQ(s.messages(), QStringList{kGainCut});
     // Outside band-pass designs the gain is no matter of the Q.
-    EntryFixture t(sep);
+    EntryHandlersAlone t(sep);
     t.showPassBandWithoutHandler("Notch");
     t.f.GainTB[1].Text = "20";
     t.leave(t.f.QInput[1], "8");
@@ -71,7 +71,7 @@ TEST(SectionQBox, ABandPassQCutsAHigherGain) {
 }
 
 TEST(SectionBoxes, KeepTheirTextsForTheHalfOnScreen) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.showPassBandWithoutHandler("Wide Band-Pass");
   s.f.LowPassFnText[0] = "5.00kHz";
   s.f.HighPassHalf = 1;
@@ -91,7 +91,7 @@ TEST(SectionBoxes, KeepTheirTextsForTheHalfOnScreen) {
 }
 
 TEST(SectionBoxes, EnterValidatesWithoutAPromptAndNothingIsAPendingEntry) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   lowPass(s);
   s.f.PromptTopic = 12;
   s.f.LastEntry = "Text34";
@@ -111,7 +111,7 @@ TEST(SectionBoxes, EnterValidatesWithoutAPromptAndNothingIsAPendingEntry) {
 
 TEST(SectionBoxes, ADoubleClickOpensThePolePairDialogOnlyWhereASectionCanBeEdited) {
   {
-    PolePairFixture s;
+    PolePairHandlersAlone s;
     s.doubleClick(s.f.QInput[3]);
     ASSERT_TRUE(s.dialogShown());
     EXPECT_FALSE(s.fake.windows.shown.back().modal);
@@ -128,27 +128,27 @@ TEST(SectionBoxes, ADoubleClickOpensThePolePairDialogOnlyWhereASectionCanBeEdite
   struct Case {
     const char* what;
     const char* band;
-    void (*setUp)(PolePairFixture&);
+    void (*setUp)(PolePairHandlersAlone&);
   };
   for (const Case& c : std::vector<Case>{
-           {"notch", "Notch", [](PolePairFixture&) {}},
-           {"band-pass", "Band-Pass", [](PolePairFixture&) {}},
+           {"notch", "Notch", [](PolePairHandlersAlone&) {}},
+           {"band-pass", "Band-Pass", [](PolePairHandlersAlone&) {}},
            {"total view", "Band-Reject",
-            [](PolePairFixture& s) { s.f.LowPassViewT.Visible = true; }},
+            [](PolePairHandlersAlone& s) { s.f.LowPassViewT.Visible = true; }},
            {"hidden box", "Low-Pass",
-            [](PolePairFixture& s) { s.f.FnInput[3].Visible = false; }},
-           {"empty box", "Low-Pass", [](PolePairFixture& s) { s.f.FnInput[3].Text = " "; }},
+            [](PolePairHandlersAlone& s) { s.f.FnInput[3].Visible = false; }},
+           {"empty box", "Low-Pass", [](PolePairHandlersAlone& s) { s.f.FnInput[3].Text = " "; }},
            {"no design frequency", "Low-Pass",
-            [](PolePairFixture& s) { s.f.DesignCutoff = 0; }},
+            [](PolePairHandlersAlone& s) { s.f.DesignCutoff = 0; }},
        }) {
-    PolePairFixture s(QLatin1Char('.'), c.band);
+    PolePairHandlersAlone s(QLatin1Char('.'), c.band);
     c.setUp(s);
     s.doubleClick(s.f.QInput[3]);
     s.doubleClick(s.f.FnInput[3]);
     EXPECT_TRUE(s.fake.windows.shown.empty()) << c.what;
   }
   // The section view of one half of a two-half design edits that half.
-  PolePairFixture s(QLatin1Char('.'), "Band-Reject");
+  PolePairHandlersAlone s(QLatin1Char('.'), "Band-Reject");
   s.doubleClick(s.f.FnInput[2]);
   EXPECT_TRUE(s.dialogShown());
 }

@@ -43,7 +43,7 @@ TEST(CapacitorBoxes, ClampMagnitudesAndAnswerUnreadableText) {
 }
 
 TEST(CapacitorBoxes, ANewValueMarksTheBoxAndDropsTheOtherCapacitor) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   CalverdonForm& f = s.f;
   f.EnteredC2[0] = 2.2e-8f;
   s.leave(f.C1Entry[0], "10n");
@@ -86,7 +86,7 @@ TEST(CapacitorBoxes, ANewValueMarksTheBoxAndDropsTheOtherCapacitor) {
 }
 
 TEST(CapacitorBoxes, TheFirstOrderCapacitorIsKeptForTheHalfOnScreen) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   s.leave(s.f.C1RealEntry, "22n");
   EXPECT_EQ(s.f.LowPassC1RealText, "22.0n");
   s.f.HighPassHalf = 1;
@@ -99,11 +99,11 @@ TEST(CapacitorBoxes, TheFirstOrderCapacitorIsKeptForTheHalfOnScreen) {
 
 // ---- gains ----
 
-void mfbLowPass(EntryFixture& s) {
+void mfbLowPass(EntryHandlersAlone& s) {
   s.showPassBandWithoutHandler("Low-Pass");
   s.f.CircuitType.SetListIndex(0);
 }
-void sallenKeyLowPass(EntryFixture& s) {
+void sallenKeyLowPass(EntryHandlersAlone& s) {
   s.showPassBandWithoutHandler("Low-Pass");
   s.f.CircuitType.SetListIndex(1);
 }
@@ -127,7 +127,7 @@ TEST(GainBox, LimitsByTopologyAndAnswersTextWithoutANumber) {
 
 TEST(GainBox, ABandPassGainNeverExceedsTheStageQ) {
   for (QChar sep : {QLatin1Char('.'), QLatin1Char(',')}) {
-    EntryFixture s(sep);
+    EntryHandlersAlone s(sep);
     s.showPassBandWithoutHandler("Band-Pass");
     s.f.CircuitType.SetListIndex(0);
     s.f.QInput[2].Text = withSep("5.0000", sep);
@@ -159,10 +159,10 @@ bool capacitorsCleared(const CalverdonForm& f, int i) {
   return f.C1Entry[i].Text.isEmpty() && f.C2Entry[i].Text.isEmpty() && f.EnteredC1[i] == 0 &&
          f.EnteredC2[i] == 0;
 }
-void focus(EntryFixture& s, forms::TextBox& box) { s.f.raise(box, forms::Event::GotFocus); }
+void focus(EntryHandlersAlone& s, forms::TextBox& box) { s.f.raise(box, forms::Event::GotFocus); }
 
 TEST(GainBox, OnlyAChangedGainEmptiesTheStagesCapacitors) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   mfbLowPass(s);
   CalverdonForm& f = s.f;
   // The first gain of 1 in a fresh stage keeps them.
@@ -189,7 +189,7 @@ TEST(GainBox, OnlyAChangedGainEmptiesTheStagesCapacitors) {
 
   // A gain and capacitors that came in together (from a design file) belong together: the
   // baseline is what the box held when it got the focus.
-  EntryFixture t;
+  EntryHandlersAlone t;
   mfbLowPass(t);
   t.f.GainTB[0].Text = "2";
   enterCapacitors(t.f, 0);
@@ -203,7 +203,7 @@ TEST(GainBox, OnlyAChangedGainEmptiesTheStagesCapacitors) {
 }
 
 TEST(GainBox, IsKeptPerHalfAndLeavingAfterItsValidationRecomputesNoMore) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   mfbLowPass(s);
   s.f.HighPassHalf = 1;
   s.leave(s.f.GainTB[2], "4");
@@ -220,7 +220,7 @@ TEST(GainBox, IsKeptPerHalfAndLeavingAfterItsValidationRecomputesNoMore) {
 }
 
 TEST(StageBoxes, FollowTheEntryPattern) {
-  EntryFixture s;
+  EntryHandlersAlone s;
   mfbLowPass(s);
   struct Case {
     forms::TextBox& box;

@@ -1,7 +1,8 @@
 #pragma once
 // The main window on fake services, with the start defaults for a chosen decimal separator.
-// Every model test that needs the whole window builds on this one; the layer fixtures add the
-// handlers and recompute stand-ins or observers their tests need.
+// Every model test that needs the whole window builds on this one. A fixture whose window runs
+// its handlers wires it as the program does (wiring::WireMainWindow); one that registers a
+// single group of handlers, to test it in isolation, says so in its name ("...HandlersAlone").
 //
 // A pass band is put on the window in one of two ways, named for what runs:
 //  - choosePassBand: as the user chooses it, so the list's own handler runs (if registered);
@@ -31,8 +32,9 @@ struct WindowFixture {
     f.raise(f.Passband, forms::Event::Click);
   }
 
-  // Selects the entry `band` of the pass band list without raising any event, for a window
-  // with no list handlers or a test that runs the handler itself.
+  // Selects the entry `band` of the pass band list without raising any event: for a window
+  // with no list handlers, a test that runs the handler itself, or a design set up box by box
+  // without the list's own resets.
   void showPassBandWithoutHandler(const QString& band) { selectPassBand(band); }
 
  private:
