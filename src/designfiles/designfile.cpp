@@ -280,7 +280,8 @@ bool OpenFile(CalverdonForm& f, const QString& path) {
   // design file is a few hundred bytes, so anything far larger is not one either.
   const mainwindow::DataFile file = mainwindow::ReadDataFile(path, mainwindow::kDesignFileLimit);
   if (mainwindow::IsRefused(file.state)) {
-    f.Message(kDamagedFile, platform::Buttons::Ok, platform::Icon::Exclamation);
+    f.Message(kDamagedFile + QStringLiteral("\r\n") + path, platform::Buttons::Ok,
+              platform::Icon::Exclamation);
     return endRead(f, false);
   }
   if (file.state != mainwindow::FileState::Regular) {
@@ -292,12 +293,13 @@ bool OpenFile(CalverdonForm& f, const QString& path) {
 
   const ReadResult result = ReadDesignRecord(bytes);
   if (result.status == ReadStatus::Unsupported) {
-    f.Message(kUnsupportedFile);
+    f.Message(kUnsupportedFile + QStringLiteral("\r\n") + path);
     return endRead(f, false);
   }
   DesignRecord record = result.record;
   if (result.status != ReadStatus::Ok || !FitRecordNumbers(record)) {
-    f.Message(kDamagedFile, platform::Buttons::Ok, platform::Icon::Exclamation);
+    f.Message(kDamagedFile + QStringLiteral("\r\n") + path, platform::Buttons::Ok,
+              platform::Icon::Exclamation);
     return endRead(f, false);
   }
 
