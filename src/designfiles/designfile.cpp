@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "designfiles/fitboxes.h"
+#include "designfiles/stagecentre.h"
 #include "designfiles/twohalves.h"
 #include "engine/engnotation.h"
 #include "engine/numbertext.h"
@@ -56,8 +57,8 @@ void setIndex(forms::ComboBox& list, int index) {
 
 // The file does not hold the pole-count and cutoff boxes; items 2 and 3 record the pole
 // count and design frequency the saved design was computed with. A low-pass design takes
-// both back, a band-pass or notch design its stage count (its cutoff box holds the centre
-// frequency, which the file does not keep apart). The other pass bands keep their own
+// both back, a band-pass or notch design its stage count (its centre box comes back with the
+// spacing, stagecentre.h). The other pass bands keep their own
 // boxes in the file (Text1, Text2) and leave these as they are.
 void restorePolesAndCutoff(CalverdonForm& f, const DesignRecord& r) {
   const std::optional<engine::PassBand> band =
@@ -119,6 +120,8 @@ void apply(CalverdonForm& f, const DesignRecord& r) {
   f.Text12.Text = engine::SingleText(r.scaleResistor, f.DecimalSep);
   f.RespFreq = r.respFreq;
   f.RespF.Text = engine::SingleText(r.respFreq, f.DecimalSep);
+  // A band-pass or notch design's centre and spacing, before anything spreads its stages.
+  RestoreCentreAndSpacing(f, r);
   restorePolesAndCutoff(f, r);
   applyLowPassBoxes(f, r);
   // The handlers that the list changes below run recompute with the boxes as they stand:
@@ -260,6 +263,7 @@ DesignRecord RecordOf(const CalverdonForm& f) {
   r.gfreqStartAgain = f.Gfreq[0].Caption;
   r.gfreqEnd = f.Gfreq[3].Caption;
   if (twoHalves(f, r.passbandIndex)) r.halves = HalvesOf(f);
+  RecordCentreAndSpacing(f, r);
   return r;
 }
 
@@ -283,7 +287,8 @@ bool OpenFile(CalverdonForm& f, const QString& path) {
   // design file is a few hundred bytes, so anything far larger is not one either.
   const mainwindow::DataFile file = mainwindow::ReadDataFile(path, mainwindow::kDesignFileLimit);
   if (mainwindow::IsRefused(file.state)) {
-    f.Message(kDamagedFile, platform::Buttons::Ok, platform::Icon::Exclamation);
+    f.Message(kDamagedFile + QStringLiteral("\r\n") + path, platform::Buttons::Ok,
+              platform::Icon::Exclamation);
     return endRead(f, false);
   }
   if (file.state != mainwindow::FileState::Regular) {
@@ -295,12 +300,13 @@ bool OpenFile(CalverdonForm& f, const QString& path) {
 
   const ReadResult result = ReadDesignRecord(bytes);
   if (result.status == ReadStatus::Unsupported) {
-    f.Message(kUnsupportedFile);
+    f.Message(kUnsupportedFile + QStringLiteral("\r\n") + path);
     return endRead(f, false);
   }
   DesignRecord record = result.record;
   if (result.status != ReadStatus::Ok || !FitRecordNumbers(record)) {
-    f.Message(kDamagedFile, platform::Buttons::Ok, platform::Icon::Exclamation);
+    f.Message(kDamagedFile + QStringLiteral("\r\n") + path, platform::Buttons::Ok,
+              platform::Icon::Exclamation);
     return endRead(f, false);
   }
 

@@ -126,6 +126,16 @@ void visitHalves(Halves& h, Visitor& v) {
   half(kHighPassMarker, h.highPass);
 }
 
+// The line of a band-pass or notch design's stage spacing (designrecord.h).
+const QString kSpacingMarker = QStringLiteral("Stage Spacing");
+
+template <class Spacing, class Visitor>
+void visitSpacing(Spacing& spacing, Visitor& v) {
+  v.marker(kSpacingMarker);
+  v.single(spacing);
+  v.endLine();
+}
+
 // ---- writing ----
 
 class RecordWriter {
@@ -290,8 +300,9 @@ class RecordParser {
   void view(HalfView& v) { v = static_cast<HalfView>(whole(number(in_.token()), 0, 2)); }
   void endLine() {}  // a line end separates items like a comma
 
-  // Whether lines of the two halves follow the record.
+  // Whether lines of the two halves, or the stage spacing, follow the record.
   bool halvesFollow() const { return in_.nextIs(kHalvesMarker); }
+  bool spacingFollows() const { return in_.nextIs(kSpacingMarker); }
   // Whether the file holds no item at all: nothing, or only blanks and line ends.
   bool empty() const {
     ItemReader probe = in_;
@@ -326,6 +337,7 @@ QByteArray WriteDesignRecord(const DesignRecord& record) {
   RecordWriter w;
   visitFields(record, w);
   if (record.halves) visitHalves(*record.halves, w);
+  if (record.stageSpacing) visitSpacing(*record.stageSpacing, w);
   return w.bytes();
 }
 
@@ -343,6 +355,10 @@ ReadResult ReadDesignRecord(const QByteArray& bytes) {
       TwoHalves halves;
       visitHalves(halves, p);
       result.record.halves = halves;
+    } else if (p.spacingFollows()) {
+      float spacing = 0;
+      visitSpacing(spacing, p);
+      result.record.stageSpacing = spacing;
     }
   } catch (const UnsupportedVersion&) {
     result.status = ReadStatus::Unsupported;

@@ -36,6 +36,12 @@ inline constexpr double kNewestVersion = 2009999;
 // boxes are laid out for, 0 when none is shown: the two halves share the boxes, and the
 // layout follows the half on show when the custom response was chosen. The texts are the
 // boxes' texts and the texts each half keeps for its sections.
+// A band-pass or notch design spreads its stages round the centre frequency (item 3) by a
+// spacing; one line after the record holds that spacing, in hertz:
+//
+//   "Stage Spacing",spacing
+//
+// where 0 puts every stage at the centre.
 enum class HalfView { Total = 0, LowPassSections = 1, HighPassSections = 2 };
 
 // The section texts one half keeps.
@@ -89,8 +95,10 @@ struct DesignRecord {
   QString gfreqEnd;        // item 54
   // items 55-61: filler, written as the text of item 9 and not used when read
 
-  // The lines after the record; only a two-half design has them.
+  // The lines after the record: a two-half design has the lines of its halves, a band-pass
+  // or notch design the line of its stage spacing.
   std::optional<TwoHalves> halves;
+  std::optional<float> stageSpacing;
 
   bool operator==(const DesignRecord&) const = default;
 };
@@ -112,7 +120,7 @@ struct ReadResult {
 };
 
 // Parses and checks every item; nothing is partially valid. Lines after the record are
-// ignored unless they begin with "Both Halves"; then they must be whole.
+// ignored unless they begin with "Both Halves" or "Stage Spacing"; then they must be whole.
 ReadResult ReadDesignRecord(const QByteArray& bytes);
 
 }  // namespace designfiles

@@ -149,7 +149,11 @@ void SADmnu_Click(CalverdonForm& f) {
                 "Do you want to save the present design to be opened the next time Calverdon is "
                 "opened?"),
             platform::Buttons::YesNo, platform::Icon::None);
-  if (f.MsgAnswer == platform::AnswerYes) SaveSub(f, UserDefaultDesign(f));
+  if (f.MsgAnswer != platform::AnswerYes) return;
+  // The default design is now the window's file: the caption names it, as it names the file
+  // "&Save" writes from now on.
+  const QString path = UserDefaultDesign(f);
+  if (SaveSub(f, path)) f.Caption = kCaptionPrefix + fileTitle(path);
 }
 
 void RegisterFileCommands(CalverdonForm& f) {

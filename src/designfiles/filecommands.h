@@ -40,6 +40,8 @@ void mnuFileNew_click(CalverdonForm& f);
 void mnuFileOpen_Click(CalverdonForm& f);
 void mnuFileSave_Click(CalverdonForm& f);
 void mnuFileSaveAs_Click(CalverdonForm& f);
+// "Save as default": after a question, saves the design as the user's default design, which
+// then is the window's file: the caption names it and "&Save" writes it.
 void SADmnu_Click(CalverdonForm& f);
 // File "Close", and a close request of the window: ends the program once the design may go.
 void CloseProgram(CalverdonForm& f);

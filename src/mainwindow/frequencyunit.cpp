@@ -34,6 +34,29 @@ std::optional<double> FrequencyBoxHertz(const CalverdonForm& f, const forms::Tex
   return *v / FreqUnitFactorOf(f);
 }
 
+void ShowFrequencyBoxHertz(CalverdonForm& f, forms::TextBox& box, double hertz) {
+  const double unit = FreqUnitFactorOf(f);
+  const double other = unit == 1.0 ? 2 * engine::Pi : 1.0;
+  const int digits = f.DisplayDigits > 0 ? f.DisplayDigits : 3;
+  const auto textIn = [&f, hertz, digits](double factor) {
+    return engine::Engsuffix(engine::Sng(hertz * factor), digits, QString(), f.DecimalSep);
+  };
+  box.Text = textIn(unit);
+  const int k = unitBoxIndex(f, box);
+  if (k < 0) return;
+  FrequencyUnitMemory& kept = f.FrequencyUnitKept;
+  if (!kept.valid) {
+    // No toggle yet: the other boxes keep nothing (an empty text stays empty either way).
+    kept = FrequencyUnitMemory{};
+    kept.valid = true;
+    kept.checkedAfter = unit == 1.0 ? 0 : 1;
+  }
+  // A toggle from here restores `before` where the box still shows `after`.
+  kept.before[k] = textIn(other);
+  kept.after[k] = box.Text;
+  kept.hertz[k] = hertz;
+}
+
 QString ResponseAtCaption(const CalverdonForm& f, float shown) {
   return QStringLiteral("Response at ") +
          engine::Engsuffix(shown, f.DisplayDigits, QString(), f.DecimalSep) +

@@ -25,6 +25,13 @@ double FreqUnitFactorOf(const CalverdonForm& f);
 // nothing when the box cannot be read.
 std::optional<double> FrequencyBoxHertz(const CalverdonForm& f, const forms::TextBox& box);
 
+// Shows a frequency of `hertz` in one of the three unit boxes (Text34, Text2, RespF) as a
+// design file or a start-up sets it: in the unit shown, with the display digits. Like a box
+// the unit toggle wrote, the box stands for that exact frequency until it is edited, and the
+// next toggle shows the same frequency in the other unit, so a design read back is computed
+// with the frequency it was saved with, not with the rounding of its text.
+void ShowFrequencyBoxHertz(CalverdonForm& f, forms::TextBox& box, double hertz);
+
 // The heading of the response readouts for a response frequency as the box shows it:
 // "Response at 1.00k Hz." (or " Rad/s." while the boxes are in radians per second).
 QString ResponseAtCaption(const CalverdonForm& f, float shown);

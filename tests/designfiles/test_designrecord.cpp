@@ -347,3 +347,21 @@ TEST(DesignRecord, DamagedLinesOfTheTwoHalvesMakeTheFileDamaged) {
     EXPECT_EQ(ReadDesignRecord(cut).status, ReadStatus::Corrupt) << keep;
   }
 }
+
+TEST(DesignRecord, TheStageSpacingFollowsTheRecordInALineOfItsOwn) {
+  DesignRecord r = sample();
+  const QByteArray record = WriteDesignRecord(r);
+  r.stageSpacing = 1.5e3f;
+  const QByteArray bytes = WriteDesignRecord(r);
+  EXPECT_EQ(bytes, record + "\"Stage Spacing\",1500\r\n");
+  const auto read = ReadDesignRecord(bytes + "rubbish\r\n");
+  ASSERT_EQ(read.status, ReadStatus::Ok);
+  EXPECT_EQ(read.record, r);
+  EXPECT_FALSE(ReadDesignRecord(record).record.stageSpacing.has_value());
+
+  // A spacing line that is there must be whole.
+  for (const QByteArray& bad : {QByteArray("\"Stage Spacing\"\r\n"),
+                                QByteArray("\"Stage Spacing\",x\r\n"),
+                                QByteArray("\"Stage Spacing\",1e39\r\n")})
+    EXPECT_EQ(ReadDesignRecord(record + bad).status, ReadStatus::Corrupt) << bad.constData();
+}

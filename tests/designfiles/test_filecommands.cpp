@@ -109,7 +109,7 @@ TEST(FileCommands, OpenSetsTheCaptionAndTheFileSaveWrites) {
   x.fake.fileDialogs.openAnswer = old;
   x.click(QStringLiteral("mnuFileOpen"));
   ASSERT_EQ(x.fake.messages.shown.size(), 1u);
-  EXPECT_EQ(x.fake.messages.shown[0].text, designfiles::kUnsupportedFile);
+  EXPECT_EQ(x.fake.messages.shown[0].text, designfiles::kUnsupportedFile + "\r\n" + old);
   EXPECT_EQ(f.Caption, QStringLiteral("Marquenta Calverdon - opened.cvf"));
   EXPECT_EQ(f.DesignFile, opened);
 }
@@ -176,17 +176,56 @@ TEST(FileCommands, SaveAsDefaultAsksThenWritesTheUsersDefaultDesign) {
   EXPECT_EQ(x.fake.messages.shown[0].icon, platform::Icon::None);
   EXPECT_FALSE(QFile::exists(userDefault));
 
-  f.Caption = QStringLiteral("caption");
   x.click(QStringLiteral("SADmnu"));  // answered Yes
   EXPECT_TRUE(QFile::exists(userDefault));
   EXPECT_FALSE(QFile::exists(x.path(QStringLiteral("program/CVdef.cvf"))));
   EXPECT_EQ(f.DesignFile, userDefault);
-  EXPECT_EQ(f.Caption, QStringLiteral("caption"));
+}
 
-  // Save now writes the default design.
-  f.Text1.Text = QStringLiteral("6");
+TEST(FileCommands, AfterSaveAsDefaultTheCaptionNamesTheDefaultDesignThatSaveWrites) {
+  FilesFixture x;
+  auto& f = x.f;
+  designfiles::LoadNoDefaultFile(f);
+  const QString a = x.path(QStringLiteral("a.cvf"));
+  const QString userDefault = x.path(QStringLiteral("user/CVdef.cvf"));
+  x.write(a, designBytes(QStringLiteral("Bessel"), 0));
+  x.fake.fileDialogs.openAnswer = a;
+  x.click(QStringLiteral("mnuFileOpen"));
+  ASSERT_EQ(f.Caption, QStringLiteral("Marquenta Calverdon - a.cvf"));
+  const QByteArray aBytes = FilesFixture::read(a);
+  const auto cutoffIn = [](const QString& path) {
+    return designfiles::ReadDesignRecord(FilesFixture::read(path)).record.cutoff;
+  };
+  const auto enterCutoff = [&f](const char* text) {
+    f.Text34.Text = QString::fromLatin1(text);
+    f.raise(f.Text34, forms::Event::Validate);
+  };
+
+  enterCutoff("2.2k");
+  EXPECT_TRUE(f.Modified);
+  // Declined, nothing changes.
+  x.fake.messages.answers = {platform::AnswerNo};
+  x.click(QStringLiteral("SADmnu"));
+  EXPECT_EQ(f.Caption, QStringLiteral("Marquenta Calverdon - a.cvf"));
+  EXPECT_EQ(f.DesignFile, a);
+  EXPECT_TRUE(f.Modified);
+
+  x.fake.messages.answers = {platform::AnswerYes};
+  x.click(QStringLiteral("SADmnu"));
+  EXPECT_EQ(f.Caption, QStringLiteral("Marquenta Calverdon - CVdef.cvf"));
+  EXPECT_EQ(f.DesignFile, userDefault);
+  EXPECT_FALSE(f.Modified);
+  EXPECT_EQ(cutoffIn(userDefault), 2200.0f);
+
+  // The next edit marks the default design changed, and Save writes it, not a.cvf.
+  enterCutoff("3.3k");
+  EXPECT_TRUE(f.Modified);
   x.click(QStringLiteral("mnuFileSave"));
-  EXPECT_TRUE(FilesFixture::read(userDefault).contains("\"6\"\r\n"));
+  EXPECT_TRUE(x.fake.fileDialogs.saved.empty());
+  EXPECT_EQ(cutoffIn(userDefault), 3300.0f);
+  EXPECT_EQ(FilesFixture::read(a), aBytes);
+  EXPECT_FALSE(f.Modified);
+  EXPECT_EQ(f.Caption, QStringLiteral("Marquenta Calverdon - CVdef.cvf"));
 }
 
 TEST(FileCommands, TheDefaultDesignIsTheUsersThenTheShippedOneThenTheFactoryDesign) {
@@ -318,6 +357,9 @@ TEST(StartUp, SettingAndDefaultDesignPaths) {
     }
     // A refused default leaves the start texts, and the initialisation recomputes them.
     if (c.messages) {
+      // The message names the file it refused.
+      EXPECT_TRUE(x.fake.messages.shown[0].text.endsWith(
+          QStringLiteral("\r\n") + x.path(QStringLiteral("program/CVdef.cvf"))));
       EXPECT_EQ(x.f.Text34.Text, engine::Engsuffix(1000, 4, QString(), QLatin1Char('.')));
       EXPECT_FALSE(x.f.DesignLoaded);
     }

@@ -192,7 +192,8 @@ TEST(DesignFile, ANumberBeyondTheSingleRangeIsADamagedFile) {
     const designfiles::DesignRecord before = designfiles::RecordOf(x.f);
     const QStringList shown = computed(x.f);
     EXPECT_FALSE(designfiles::OpenFile(x.f, x.path(QStringLiteral("hand.cvf"))));
-    EXPECT_EQ(x.fake.messages.texts(), QStringList({designfiles::kDamagedFile}));
+    EXPECT_EQ(x.fake.messages.texts(),
+              QStringList({designfiles::kDamagedFile + "\r\n" + x.path(QStringLiteral("hand.cvf"))}));
     EXPECT_EQ(designfiles::RecordOf(x.f), before);
     EXPECT_EQ(computed(x.f), shown);
   }

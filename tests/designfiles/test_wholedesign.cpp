@@ -28,6 +28,7 @@ struct Design {
   const char* bandQ;             // Text3
   const char *seed, *respF;      // Text12, RespF
   HalfView view = HalfView::Total;  // two-half designs
+  const char* spacing = nullptr;    // SpacF of band-pass and notch designs
 };
 
 const Design kDesigns[] = {
@@ -39,10 +40,12 @@ const Design kDesigns[] = {
      .hpPoles = "5", .hpEdge = "470", .bandQ = "1", .seed = "22k", .respF = "200"},
     {.name = "band-pass", .band = "Band-Pass", .response = "Butterworth", .circuit = 1,
      .resistors = 0, .capacitors = 2, .sensitivities = true, .poles = "3", .edge = "5.00k",
-     .hpPoles = "3", .hpEdge = "10.0k", .bandQ = "4.5", .seed = "15k", .respF = "5.0k"},
+     .hpPoles = "3", .hpEdge = "10.0k", .bandQ = "4.5", .seed = "15k", .respF = "5.0k",
+     .spacing = "250"},
     {.name = "notch", .band = "Notch", .response = "Butterworth", .circuit = 0,
      .resistors = 3, .capacitors = 1, .sensitivities = false, .poles = "2", .edge = "60",
-     .hpPoles = "3", .hpEdge = "10.0k", .bandQ = "8", .seed = "33k", .respF = "55"},
+     .hpPoles = "3", .hpEdge = "10.0k", .bandQ = "8", .seed = "33k", .respF = "55",
+     .spacing = "0"},
     {.name = "wide band-pass, custom, low-pass sections", .band = "Wide Band-Pass",
      .response = "Custom Fn&Q", .circuit = 1, .resistors = 1, .capacitors = 2,
      .sensitivities = true, .poles = "4", .edge = "20.0k", .hpPoles = "2", .hpEdge = "500",
@@ -64,6 +67,11 @@ const Design kDesigns[] = {
 bool twoHalves(const Design& d) {
   const auto band = mainwindow::PassBandOf(QString::fromLatin1(d.band));
   return band && engine::IsTwoHalves(*band);
+}
+
+bool stagedBand(const Design& d) {
+  const auto band = mainwindow::PassBandOf(QString::fromLatin1(d.band));
+  return band && engine::IsBandPassOrNotch(*band);
 }
 
 // A box typed into and left, as the user does.
@@ -117,6 +125,7 @@ void build(FilesFixture& x, int i) {
   // Pole counts and edges first: a custom response keeps them.
   enter(f, f.Text18, text(d.poles));
   enter(f, f.Text34, text(d.edge));
+  if (d.spacing) enter(f, f.SpacF, text(d.spacing));
   enter(f, f.Text1, text(d.hpPoles));
   enter(f, f.Text2, text(d.hpEdge));
   f.TypeFilter.SetText(QString::fromLatin1(d.response));
@@ -225,7 +234,8 @@ TEST(WholeDesign, EveryPassBandComesBackWholeAfterAnotherDesignWasBuilt) {
       const auto saved = windowState(f);
       const designfiles::DesignRecord record = RecordOf(f);
       const QByteArray first = x.save(QStringLiteral("a.cvf"));
-      EXPECT_EQ(first.count("\r\n"), twoHalves(d) ? 49 : 36);
+      // The lines of the two halves, or the line of the stage spacing, follow the record.
+      EXPECT_EQ(first.count("\r\n"), twoHalves(d) ? 49 : stagedBand(d) ? 37 : 36);
 
       // Everything changes: another design, of another pass band, is built in the window.
       build(x, (i + 1) % n);
@@ -246,11 +256,7 @@ TEST(WholeDesign, EveryPassBandComesBackWholeAfterAnotherDesignWasBuilt) {
       // of the file.
       diff.erase("Prompt");
       diff.erase("Qtotal");
-      if (QLatin1String(d.band) == QLatin1String("Band-Pass") ||
-          QLatin1String(d.band) == QLatin1String("Notch")) {
-        // The centre frequency of a band-pass or notch design has no item in the file; its
-        // stages keep their frequencies in the section boxes.
-        diff.erase("Text34");
+      if (stagedBand(d)) {
         // Only a cascade pass writes the values table's heading: such a design leaves the
         // heading of whichever cascade design the window computed last.
         diff.erase("Label40");
