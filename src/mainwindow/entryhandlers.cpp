@@ -1,14 +1,17 @@
 #include "mainwindow/entryhandlers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <functional>
 
 #include "engine/numbertext.h"
+#include "engine/rounding.h"
 #include "forms/events.h"
 #include "mainwindow/calverdonform.h"
 #include "mainwindow/entryboxes.h"
 #include "mainwindow/frequencyboxes.h"
+#include "mainwindow/frequencyunit.h"
 #include "mainwindow/listchoices.h"
 #include "mainwindow/poleboxes.h"
 #include "mainwindow/polepairdialog.h"
@@ -40,6 +43,24 @@ void takeOnly(CalverdonForm& f, int index) {
   (void)rule(f, index);
 }
 
+// The limits of the rows whose rule rounds the number to the digits the box shows.
+double frequencyInLimits(const CalverdonForm& f, double v) {
+  return FrequencyBoxInLimits(v, FreqUnitFactorOf(f));
+}
+double spacingInLimits(const CalverdonForm&, double v) {
+  return v == 0 ? 0 : FrequencyBoxInLimits(v, 1.0);
+}
+double seedInLimits(const CalverdonForm&, double v) { return SeedInLimits(v); }
+double sectionFrequencyInLimits(const CalverdonForm&, double v) {
+  return SectionFrequencyInLimits(v);
+}
+double capacitorInLimits(const CalverdonForm&, double v) {
+  const double a = std::fabs(v);
+  if (a == 0) return 0;
+  if (BelowLimit(a, kMinCapacitor)) return kMinCapacitor;
+  return AboveLimit(a, kMaxCapacitor) ? kMaxCapacitor : a;
+}
+
 // The rows. Their order is the order a design file's texts are taken in: the counts first (a
 // band-pass stage count decides which stage rows are in use), then the frequencies and the
 // design's own numbers, then the stage rows, the Qs before the gains they limit.
@@ -49,33 +70,39 @@ constexpr std::array kRows = {
     EntryRow{.name = "Text1", .topic = 6, .recordsLastEntry = true,
              .commit = &commitBox<&Text1_Validate>, .take = &Text1_Take},
     EntryRow{.name = "Text34", .topic = 7, .recordsLastEntry = true,
-             .commit = &commitBox<&Text34_Validate>, .take = &Text34_Take},
+             .commit = &commitBox<&Text34_Validate>, .take = &Text34_Take,
+             .inLimits = &frequencyInLimits},
     EntryRow{.name = "Text2", .topic = 7, .recordsLastEntry = true,
-             .commit = &commitBox<&Text2_Validate>, .take = &Text2_Take},
+             .commit = &commitBox<&Text2_Validate>, .take = &Text2_Take,
+             .inLimits = &frequencyInLimits},
     EntryRow{.name = "SpacF", .enterCommits = false, .commit = &commitBox<&SpacF_Validate>,
-             .take = &SpacF_Take},
+             .take = &SpacF_Take, .inLimits = &spacingInLimits},
     EntryRow{.name = "Text3", .topic = 46, .commit = &commitBox<&Text3_Validate>,
              .take = &takeOnly<&Text3_Take>},
     EntryRow{.name = "Text19", .topic = 4, .recordsLastEntry = true,
              .commit = &commitBox<&Text19_Validate>, .take = &Text19_Take},
     EntryRow{.name = "Text12", .topic = 9, .recordsLastEntry = true,
-             .commit = &commitBox<&Text12_Validate>, .take = &Text12_Take},
+             .commit = &commitBox<&Text12_Validate>, .take = &Text12_Take,
+             .inLimits = &seedInLimits},
     EntryRow{.name = "RespF", .topic = 8, .commit = &commitBox<&RespF_Validate>,
              .take = &RespF_Take},
     EntryRow{.name = "SigDig", .enterCommits = false, .commit = &commitBox<&SigDig_Validate>},
     EntryRow{.name = "Qtotal", .enterCommits = false, .commit = &commitBox<&Qtotal_Validate>},
     EntryRow{.name = "C1RealEntry", .topic = 110, .recordsLastEntry = true,
-             .commit = &commitBox<&C1RealEntry_Validate>, .take = &takeOnly<&C1RealEntry_Take>},
+             .commit = &commitBox<&C1RealEntry_Validate>, .take = &takeOnly<&C1RealEntry_Take>,
+             .inLimits = &capacitorInLimits},
     EntryRow{.name = "C1Entry", .count = kMaxStages, .topic = 100, .topicPerIndex = 1,
              .recordsLastEntry = true, .commit = &commitArray<&C1Entry_Validate>,
-             .take = &C1Entry_Take},
+             .take = &C1Entry_Take, .inLimits = &capacitorInLimits},
     EntryRow{.name = "C2Entry", .count = kMaxStages, .topic = 105, .topicPerIndex = 1,
              .recordsLastEntry = true, .commit = &commitArray<&C2Entry_Validate>,
-             .take = &C2Entry_Take},
+             .take = &C2Entry_Take, .inLimits = &capacitorInLimits},
     EntryRow{.name = "FnInput", .count = kMaxStages, .commit = &commitArray<&FnInput_Validate>,
-             .take = &takeOnly<&FnInput_Take>, .fileKeepsEmpty = true},
+             .take = &takeOnly<&FnInput_Take>, .fileKeepsEmpty = true,
+             .inLimits = &sectionFrequencyInLimits},
     EntryRow{.name = "QInput", .count = kMaxStages, .commit = &commitArray<&QInput_Validate>,
-             .take = &takeOnly<&QInput_Take>, .fileKeepsEmpty = true},
+             .take = &takeOnly<&QInput_Take>, .fileKeepsEmpty = true,
+             .inLimits = &SectionQInLimits},
     EntryRow{.name = "GainTB", .count = kMaxStages, .topic = 403, .recordsLastEntry = true,
              .commit = &commitArray<&GainTB_Validate>, .take = &takeOnly<&GainTB_Take>,
              .onFocus = &GainTB_NoteReference},
@@ -254,12 +281,16 @@ void TakeFileEntries(CalverdonForm& f) {
       if (row.fileKeepsEmpty && box->Text.trimmed().isEmpty()) continue;
       const QString saved = box->Text;
       const std::optional<float> savedValue = EngSingle(f, saved);
+      // A number the box takes as it stands is used as the file holds it: a spread stage
+      // frequency keeps its five digits, a capacitor its form.
+      if (row.inLimits && savedValue &&
+          engine::Sng(row.inLimits(f, *savedValue)) == *savedValue)
+        continue;
       QString* kept = keptCopyOf(f, name, index);
       const QString keptSaved = kept ? *kept : QString();
       row.take(f, index);
-      // A text whose number the box takes as it stands keeps the form the file holds it in
-      // (a spread stage frequency keeps its five digits, the seed its plain number), and so
-      // does the copy the half keeps of it: the design uses exactly that number.
+      // A text whose number the rule leaves as it is keeps the form the file holds it in, and
+      // so does the copy the half keeps of it: the design uses exactly that number.
       if (savedValue && !box->Text.isEmpty() && EngSingle(f, box->Text) == savedValue) {
         box->Text = saved;
         if (kept) *kept = keptSaved;

@@ -37,6 +37,10 @@ struct EntryRow {
   void (*commit)(CalverdonForm&, int index) = nullptr;  // the rule, then what it starts
   void (*take)(CalverdonForm&, int index) = nullptr;    // the rule alone; nullptr: not in files
   bool fileKeepsEmpty = false;   // an empty text in a file stays empty (no entry)
+  // The number an entry of value v becomes within the box's limits, before it is rounded to
+  // the digits the box shows; nullptr where the rule has no rounding of its own. A file's
+  // text that is already within the limits stays as the file holds it.
+  double (*inLimits)(const CalverdonForm&, double v) = nullptr;
   void (*onFocus)(CalverdonForm&, int index, const QString& text) = nullptr;
 };
 
