@@ -36,7 +36,9 @@ struct EntryRow {
   bool enterCommits = true;      // Enter sets the prompt topic and commits
   void (*commit)(CalverdonForm&, int index) = nullptr;  // the rule, then what it starts
   void (*take)(CalverdonForm&, int index) = nullptr;    // the rule alone; nullptr: not in files
-  bool fileKeepsEmpty = false;   // an empty text in a file stays empty (no entry)
+  // An empty text in a file stays empty (it ends a custom section list); a band-pass or notch
+  // stage takes it as typed.
+  bool fileKeepsEmpty = false;
   // The number an entry of value v becomes within the box's limits, before it is rounded to
   // the digits the box shows; nullptr where the rule has no rounding of its own. A file's
   // text that is already within the limits stays as the file holds it.
