@@ -177,17 +177,18 @@ void apply(CalverdonForm& f, const DesignRecord& r) {
   f.DesignCutoff = r.cutoff;
   f.CircuitMode = r.circuitMode;
   applyHalves(f, r);
-  // The design computed is the one the boxes show: every box text of the file is taken as if
-  // it had been typed into its box, in the digits a loaded design is shown with.
-  f.DisplayDigits = 3;
-  mainwindow::TakeFileEntries(f);
-  FitKeptHalves(f);
   // A band-pass or notch stage count beyond the stages there are is read as the most there
   // are, and those stages are spread round the centre anew, as a typed count spreads them.
   const std::optional<engine::PassBand> band =
       mainwindow::PassBandOf(f.Passband.List(r.passbandIndex));
   if (band && engine::IsBandPassOrNotch(*band) && r.poleCount > mainwindow::kMaxStages)
     mainwindow::SpreadStagesFromCentre(f, mainwindow::kMaxStages);
+
+  // The design computed is the one the boxes show: every box text of the file is taken as if
+  // it had been typed into its box, in the digits a loaded design is shown with.
+  f.DisplayDigits = 3;
+  mainwindow::TakeFileEntries(f);
+  FitKeptHalves(f);
 
   // The counts the pole boxes compare a new entry with: the loaded ones, so that entering
   // another count recomputes and entering the same one does not.

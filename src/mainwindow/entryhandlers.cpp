@@ -278,11 +278,7 @@ void TakeFileEntries(CalverdonForm& f) {
       const int index = row.count == 1 ? -1 : k;
       forms::TextBox* box = textBox(f, name, index);
       if (box == nullptr || !inUseForFile(f, row, k)) continue;
-      // An empty section box ends a custom section list; a band-pass or notch stage in use
-      // has no such end and takes an empty text as typing does.
-      if (row.fileKeepsEmpty && box->Text.trimmed().isEmpty() &&
-          !ChosenPassBandIs(f, engine::IsBandPassOrNotch))
-        continue;
+      if (row.fileKeepsEmpty && box->Text.trimmed().isEmpty()) continue;
       const QString saved = box->Text;
       const std::optional<float> savedValue = EngSingle(f, saved);
       // A number the box takes as it stands is used as the file holds it: a spread stage

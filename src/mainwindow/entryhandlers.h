@@ -36,8 +36,8 @@ struct EntryRow {
   bool enterCommits = true;      // Enter sets the prompt topic and commits
   void (*commit)(CalverdonForm&, int index) = nullptr;  // the rule, then what it starts
   void (*take)(CalverdonForm&, int index) = nullptr;    // the rule alone; nullptr: not in files
-  // An empty text in a file stays empty (it ends a custom section list); a band-pass or notch
-  // stage takes it as typed.
+  // An empty text in a file stays empty: it ends a custom section list, and the display pass
+  // gives an empty band-pass or notch stage the centre frequency and the band Q.
   bool fileKeepsEmpty = false;
   // The number an entry of value v becomes within the box's limits, before it is rounded to
   // the digits the box shows; nullptr where the rule has no rounding of its own. A file's

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 
 #include "designfiles/designrecord.h"
 #include "engine/engnotation.h"
@@ -197,6 +198,10 @@ TEST(EntryCommits, AFilesBoxTextIsTakenAsTheSameTextTyped) {
   for (const FileText& b : boxes) {
     for (const char* text : texts) {
       const FileText c{b.box, b.index, text};
+      // An empty stage box in a file is the stage at the centre with the band Q, which the
+      // display pass writes in; typed, it is an entry that cannot be read.
+      if (b.box == std::string_view("FnInput") || b.box == std::string_view("QInput"))
+        if (*text == 0) continue;
       SCOPED_TRACE(QStringLiteral("%1(%2) \"%3\"").arg(c.box).arg(c.index).arg(text).toStdString());
       // Opened: the base design with this one text changed.
       FilesFixture opened;
