@@ -45,10 +45,11 @@ void putEdgesInOrder(CalverdonForm& f) {
   std::swap(f.Text2.Text, f.Text34.Text);
   std::swap(f.Text1.Text, f.Text18.Text);
   // The exact frequencies the two boxes stand for go with their texts.
-  mainwindow::FrequencyUnitMemory& kept = f.FrequencyUnitKept;
-  std::swap(kept.before[0], kept.before[1]);
-  std::swap(kept.after[0], kept.after[1]);
-  std::swap(kept.hertz[0], kept.hertz[1]);
+  auto& numbers = f.EntryNumbers;
+  const auto low = numbers.take(QStringLiteral("Text34"));
+  const auto high = numbers.take(QStringLiteral("Text2"));
+  if (!low.text.isNull()) numbers.insert(QStringLiteral("Text2"), low);
+  if (!high.text.isNull()) numbers.insert(QStringLiteral("Text34"), high);
 }
 
 }  // namespace

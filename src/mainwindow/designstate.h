@@ -30,17 +30,6 @@ using StageTexts = std::array<QString, 6>;
 using StageValues = std::array<float, 6>;
 using SweepArray = std::array<double, 601>;
 
-// The frequency boxes across a change of their unit ("Rad/s"): the texts the last toggle
-// replaced and the ones it wrote (a toggle back restores boxes not edited in between), and the
-// exact frequency in hertz each box stands for while it still shows what the toggle wrote, so
-// that a change of unit alone never moves the design. Boxes: Text34, Text2, RespF.
-struct FrequencyUnitMemory {
-  bool valid = false;
-  int checkedAfter = 0;  // the box's value the toggle converted to
-  std::array<QString, 3> before, after;
-  std::array<std::optional<double>, 3> hertz;
-};
-
 // A custom amplitude-axis limit: empty until the user enters one.
 struct AxisLimit {
   bool set = false;
@@ -69,9 +58,23 @@ struct PassControl {
 // differs from its reference: the text it had when it took the focus, or the text its last
 // commit (or the design file that set it) left. PendingEntry is the box that has the focus,
 // which a command commits before it reads, writes or drops the design.
+//
+// EntryNumbers holds the number a frequency box was committed with (Text34, Text2, RespF): its
+// text then and its value in hertz, whatever unit the "Rad/s" box shows. While the box still
+// shows that text it stands for that number, so later steps read the number, not the text, and
+// a change of unit alone never moves the design.
+// A unit toggle also keeps the text it replaced: toggled back before an edit, the box shows
+// that text again.
+struct CommittedNumber {
+  QString text;
+  double hertz = 0;
+  QString textBeforeToggle;
+  int toggledTo = -1;  // the "Rad/s" value the last toggle converted to; -1 none
+};
 struct EntryCommits {
   QHash<QString, QString> EntryReference;
   QString PendingEntry;
+  QHash<QString, CommittedNumber> EntryNumbers;
 };
 
 // The design as entered: the values the entry handlers store, and the entry and prompt state.
@@ -167,7 +170,6 @@ struct GraphState {
   int GraphRightX = 0, GraphTopY = 0, GraphBottomY = 0;
   bool GainHeadroom = false;
   double FreqUnitFactor = 0;  // 1 for hertz, 2 pi for radians per second
-  FrequencyUnitMemory FrequencyUnitKept;
   std::array<AxisLimit, 9> AmplLimits{};
   float DbPerDiv = 0;
   bool PlotResponseFocus = false;

@@ -297,10 +297,11 @@ void TakeFileEntries(CalverdonForm& f) {
       }
     }
   }
-  // What the file set is what the boxes now commit against.
+  // What the file set is what the boxes now commit against, and the numbers they stand for.
   for (const EntryRow& row : kRows)
     for (int k = 0; k < row.count; ++k)
       NoteEntryReference(f, EntryName(QLatin1String(row.name), row.count == 1 ? -1 : k));
+  for (const forms::TextBox* box : {&f.Text34, &f.Text2, &f.RespF}) NoteFrequencyBox(f, *box);
   f.SuppressUpdate = busy;
 }
 

@@ -60,9 +60,12 @@ double normaliseFrequencyBox(CalverdonForm& f, forms::TextBox& box, const QStrin
     return 0;
   }
   box.Text = FrequencyBoxText(f, v, unit);
-  // A box that still shows what the last unit toggle wrote stands for its exact hertz.
-  if (const std::optional<double> kept = FrequencyBoxHertz(f, box); kept && unit == FreqUnitFactorOf(f))
-    return *kept;
+  // The boxes in the unit of the "Rad/s" box keep the number they now stand for, in hertz
+  // (a box still showing what it was committed with keeps its exact one).
+  if (&box == &f.Text34 || &box == &f.Text2) {
+    NoteFrequencyBox(f, box);
+    return FrequencyBoxHertz(f, box).value_or(v / unit);
+  }
   return EngNumber(f, box.Text).value_or(v) / unit;
 }
 
@@ -206,8 +209,8 @@ void RespF_Take(CalverdonForm& f, int) {
   } else {
     box.Text = EngText(f, v, f.DisplayDigits);
   }
-  v = EngNumber(f, box.Text).value_or(v);
-  f.RespFreq = engine::Sng(v / unit);
+  NoteFrequencyBox(f, box);
+  f.RespFreq = engine::Sng(FrequencyBoxHertz(f, box).value_or(v / unit));
 }
 
 void RespF_Validate(CalverdonForm& f, bool&) {

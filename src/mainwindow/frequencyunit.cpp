@@ -15,46 +15,37 @@ double FreqUnitFactorOf(const CalverdonForm& f) {
 
 namespace {
 
-// The boxes whose unit the toggle changes, in the order the memory keeps them.
-int unitBoxIndex(const CalverdonForm& f, const forms::TextBox& box) {
-  const forms::TextBox* boxes[3] = {&f.Text34, &f.Text2, &f.RespF};
-  for (int k = 0; k < 3; ++k)
-    if (boxes[k] == &box) return k;
-  return -1;
+QString keyOf(const forms::TextBox& box) {
+  return box.Index < 0 ? box.Name : QStringLiteral("%1(%2)").arg(box.Name).arg(box.Index);
 }
 
 }  // namespace
 
 std::optional<double> FrequencyBoxHertz(const CalverdonForm& f, const forms::TextBox& box) {
-  const FrequencyUnitMemory& kept = f.FrequencyUnitKept;
-  const int k = unitBoxIndex(f, box);
-  if (k >= 0 && kept.valid && kept.hertz[k] && box.Text == kept.after[k]) return kept.hertz[k];
+  const auto it = f.EntryNumbers.constFind(keyOf(box));
+  if (it != f.EntryNumbers.constEnd() && it->text == box.Text) return it->hertz;
   const auto v = engine::EngValue(box.Text, f.DecimalSep);
   if (!v) return std::nullopt;
   return *v / FreqUnitFactorOf(f);
 }
 
+void NoteFrequencyBox(CalverdonForm& f, const forms::TextBox& box) {
+  const QString key = keyOf(box);
+  const auto it = f.EntryNumbers.constFind(key);
+  // A box still showing what it was committed with keeps its exact number.
+  if (it != f.EntryNumbers.constEnd() && it->text == box.Text) return;
+  const auto v = engine::EngValue(box.Text, f.DecimalSep);
+  if (v && std::isfinite(*v))
+    f.EntryNumbers.insert(key, {box.Text, *v / FreqUnitFactorOf(f), QString(), -1});
+  else
+    f.EntryNumbers.remove(key);
+}
+
 void ShowFrequencyBoxHertz(CalverdonForm& f, forms::TextBox& box, double hertz) {
-  const double unit = FreqUnitFactorOf(f);
-  const double other = unit == 1.0 ? 2 * engine::Pi : 1.0;
   const int digits = f.DisplayDigits > 0 ? f.DisplayDigits : 3;
-  const auto textIn = [&f, hertz, digits](double factor) {
-    return engine::Engsuffix(engine::Sng(hertz * factor), digits, QString(), f.DecimalSep);
-  };
-  box.Text = textIn(unit);
-  const int k = unitBoxIndex(f, box);
-  if (k < 0) return;
-  FrequencyUnitMemory& kept = f.FrequencyUnitKept;
-  if (!kept.valid) {
-    // No toggle yet: the other boxes keep nothing (an empty text stays empty either way).
-    kept = FrequencyUnitMemory{};
-    kept.valid = true;
-    kept.checkedAfter = unit == 1.0 ? 0 : 1;
-  }
-  // A toggle from here restores `before` where the box still shows `after`.
-  kept.before[k] = textIn(other);
-  kept.after[k] = box.Text;
-  kept.hertz[k] = hertz;
+  box.Text = engine::Engsuffix(engine::Sng(hertz * FreqUnitFactorOf(f)), digits, QString(),
+                               f.DecimalSep);
+  f.EntryNumbers.insert(keyOf(box), {box.Text, hertz, QString(), -1});
 }
 
 QString ResponseAtCaption(const CalverdonForm& f, float shown) {
@@ -64,36 +55,30 @@ QString ResponseAtCaption(const CalverdonForm& f, float shown) {
 }
 
 void Rad_Click(CalverdonForm& f) {
-  FrequencyUnitMemory& memory = f.FrequencyUnitKept;
   const int checked = f.Rad.Value() == 1 ? 1 : 0;
   const double factor = checked ? 2 * engine::Pi : 1.0;
   // The spacing box is not among them: it stays in hertz (its unit label never changes),
   // like the section frequency boxes the stage frequencies are written into.
-  forms::TextBox* boxes[3] = {&f.Text34, &f.Text2, &f.RespF};
-  // A toggle back restores what the last toggle replaced, where the box still shows what
-  // that toggle wrote; anything else is shown anew from its value in hertz.
-  const bool toggleBack = memory.valid && memory.checkedAfter != checked;
-
-  FrequencyUnitMemory next;
-  next.valid = true;
-  next.checkedAfter = checked;
-  for (int k = 0; k < 3; ++k) {
-    forms::TextBox& box = *boxes[k];
-    next.before[k] = box.Text;
+  for (forms::TextBox* box : {&f.Text34, &f.Text2, &f.RespF}) {
     // Read in the unit the box was written in (the factor still holds the old unit).
-    const std::optional<double> hertz = FrequencyBoxHertz(f, box);
-    if (toggleBack && box.Text == memory.after[k]) {
-      box.Text = memory.before[k];
-    } else if (hertz) {
-      // A value that has no single-precision text in the other unit stays as it is.
-      const float shown = engine::Sng(*hertz * factor);
-      if (std::isfinite(shown))
-        box.Text = engine::Engsuffix(shown, f.DisplayDigits, QString(), f.DecimalSep);
+    const std::optional<double> hertz = FrequencyBoxHertz(f, *box);
+    if (!hertz) continue;
+    const QString key = keyOf(*box);
+    const CommittedNumber last = f.EntryNumbers.value(key);
+    if (last.toggledTo >= 0 && last.toggledTo != checked && last.text == box->Text) {
+      // A toggle back before any edit shows the text the first toggle replaced.
+      box->Text = last.textBeforeToggle;
+      f.EntryNumbers.insert(key, {box->Text, *hertz, QString(), -1});
+      continue;
     }
-    next.after[k] = box.Text;
-    next.hertz[k] = hertz;
+    // A value that has no single-precision text in the other unit stays as it is.
+    const float shown = engine::Sng(*hertz * factor);
+    if (!std::isfinite(shown)) continue;
+    const QString before = box->Text;
+    box->Text = engine::Engsuffix(shown, f.DisplayDigits, QString(), f.DecimalSep);
+    // The box shows its exact frequency in the new unit and goes on standing for it.
+    f.EntryNumbers.insert(key, {box->Text, *hertz, before, checked});
   }
-  memory = next;
 
   // The boxes now hold this unit; the design reads them back in hertz.
   f.FreqUnitFactor = factor;

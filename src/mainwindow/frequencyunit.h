@@ -14,16 +14,20 @@ namespace mainwindow {
 // Shows the three frequency boxes (Text34, Text2, RespF) in the unit the "Rad/s" box now
 // holds, then recomputes unless busy. Each box keeps the exact hertz it stood for: it shows
 // that value in the new unit and is read as that value until it is edited, so the design never
-// moves by the rounding of a converted text. A toggle back restores the texts the first one
-// replaced where the boxes were not edited since.
+// moves by the rounding of a converted text, and a toggle back shows it as it was entered.
 void Rad_Click(CalverdonForm& f);
 
 // The factor between the unit the frequency boxes are written in and hertz (1 or 2 pi).
 double FreqUnitFactorOf(const CalverdonForm& f);
-// The frequency a box holds, in hertz: the exact value kept by the last unit toggle while the
-// box still shows the text that toggle wrote, else its number divided by the unit factor;
-// nothing when the box cannot be read.
+// The frequency a box holds, in hertz: the number it was committed with while it still shows
+// that text (a commit, a unit toggle or a design file noted it), else its number divided by
+// the unit factor; nothing when the box cannot be read.
 std::optional<double> FrequencyBoxHertz(const CalverdonForm& f, const forms::TextBox& box);
+
+// Notes the number a frequency box now stands for, read once from the text it shows: later
+// steps take it instead of reading the text again. A box that still shows the text it was
+// committed with keeps its exact number.
+void NoteFrequencyBox(CalverdonForm& f, const forms::TextBox& box);
 
 // Shows a frequency of `hertz` in one of the three unit boxes (Text34, Text2, RespF) as a
 // design file or a start-up sets it: in the unit shown, with the display digits. Like a box
