@@ -3,12 +3,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "mainwindow/calverdonform.h"
-
 namespace gui {
 
 namespace {
 
+// The settings' organisation: the program's name, which also titles their messages.
 const QString kOrganisation = QStringLiteral("Calverdon");
 
 QString applicationOf(const QString& application) {
@@ -31,11 +30,11 @@ QString QtSettingsService::fileOf(const QString& application) const {
 }
 
 bool QtSettingsService::usable(const QString& file) {
-  const mainwindow::FileState state = mainwindow::CheckDataFile(file, mainwindow::kSettingsLimit);
+  const platform::FileState state = platform::CheckDataFile(file, platform::kSettingsLimit);
   if (told_.tellNow(file, state) && messages_)
-    messages_->show(mainwindow::RefusedFileMessage(file, state, mainwindow::kSettingsLimit),
-                    mainwindow::kProductName, platform::Buttons::Ok, platform::Icon::Exclamation);
-  return !mainwindow::IsRefused(state);
+    messages_->show(platform::RefusedFileMessage(file, state, platform::kSettingsLimit),
+                    kOrganisation, platform::Buttons::Ok, platform::Icon::Exclamation);
+  return !platform::IsRefused(state);
 }
 
 QString QtSettingsService::get(const QString& application, const QString& section,

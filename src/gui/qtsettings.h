@@ -3,13 +3,13 @@
 // "Calverdon" of the user's configuration folder (~/.config/Calverdon/Calverdon.conf for the
 // application "Calverdon"), keys "section/key".
 //
-// The file is read only when it is a regular file of at most 1 MB (mainwindow/datafiles.h):
+// The file is read only when it is a regular file of at most 1 MB (platform/datafiles.h):
 // anything else in its place (a named pipe, a device, a folder, a huge file) is told once,
 // naming it, and the settings then read as their defaults and are not written, as if the
 // file were not there and could not be made.
 #include <QString>
 
-#include "mainwindow/datafiles.h"
+#include "platform/datafiles.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
 
@@ -36,7 +36,7 @@ class QtSettingsService : public platform::SettingsService {
 
   platform::MessageService* messages_;
   QString folder_;
-  mainwindow::RefusalsTold told_;
+  platform::RefusalsTold told_;
 };
 
 }  // namespace gui

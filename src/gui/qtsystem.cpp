@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "designfiles/filecommands.h"
-#include "mainwindow/datafiles.h"
+#include "platform/datafiles.h"
 
 namespace gui {
 
@@ -61,8 +61,6 @@ namespace {
 
 // The highest instance number given a folder of its own; an instance beyond it gets none.
 constexpr int kMostInstances = 99;
-// A lock file holds a process number, a program and a host name.
-constexpr qint64 kMostLockBytes = 4096;
 
 // A lock held until the instance ends. The lock file names the process holding it, so a lock
 // left by an instance that died is taken over at once; a lock never ages into a stale one
@@ -70,7 +68,8 @@ constexpr qint64 kMostLockBytes = 4096;
 std::unique_ptr<QLockFile> tryLock(const QString& lockFile, bool& refused) {
   // A lock is a small regular file the lock reads when it is held: a pipe or a device in its
   // place would be waited on for ever. Such a lock counts as held.
-  if (mainwindow::IsRefused(mainwindow::CheckDataFile(lockFile, kMostLockBytes))) return nullptr;
+  if (platform::IsRefused(platform::CheckDataFile(lockFile, platform::kLockFileLimit)))
+    return nullptr;
   auto lock = std::make_unique<QLockFile>(lockFile);
   lock->setStaleLockTime(0);
   if (lock->tryLock(0)) return lock;

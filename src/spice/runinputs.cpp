@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "mainwindow/datafiles.h"
+#include "platform/datafiles.h"
 
 namespace spice {
 
@@ -32,8 +32,8 @@ QStringList includedPaths(const QString& text) {
 // An included file as the simulator finds it: its contents, or what keeps them from being read
 // (a named pipe, a device or a file larger than the model library's limit is never read).
 QString includedContents(const QString& path) {
-  const mainwindow::DataFile file = mainwindow::ReadDataFile(path, mainwindow::kLibraryLimit);
-  if (file.state != mainwindow::FileState::Regular)
+  const platform::DataFile file = platform::ReadDataFile(path, platform::kLibraryLimit);
+  if (file.state != platform::FileState::Regular)
     return QStringLiteral("(not read)");
   return QString::fromLatin1(file.bytes);
 }
