@@ -119,31 +119,20 @@ QString InstanceFolder::own() {
 
 platform::ProcessResult QtProcessRunner::run(const QString& program, const QStringList& arguments,
                                              const QString& workingFolder, int timeoutMs) {
+  // Started and waited for as every program is (qtstartedprogram.cpp): in a group of its
+  // own that does not outlive this program, its output kept up to a bound.
   platform::ProcessResult result;
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  if (!workingFolder.isEmpty()) p.setWorkingDirectory(workingFolder);
-  p.start(program, arguments);
-  if (!p.waitForStarted(std::max(1000, std::min(timeoutMs, 30000)))) {
-    result.output = p.errorString();
-    return result;
-  }
+  const std::unique_ptr<platform::StartedProgram> p = start(program, arguments, workingFolder);
+  if (!p) return result;
   result.started = true;
-  if (!p.waitForFinished(std::max(0, timeoutMs)) && p.state() != QProcess::NotRunning) {
-    // Out of time: the program is stopped and the run counts as unfinished.
-    p.kill();
-    p.waitForFinished(3000);
-    result.output = QString::fromLocal8Bit(p.readAll());
-    return result;
-  }
-  result.output = QString::fromLocal8Bit(p.readAll());
-  if (p.exitStatus() == QProcess::NormalExit) {
-    result.finished = true;
-    result.exitCode = p.exitCode();
-  } else {
-    result.finished = true;  // it ended, by a crash: no exit code
-    result.exitCode = -1;
-  }
+  result.finished = p->waitForEnd(std::max(0, timeoutMs) / 1000.0);
+  // Out of time: the program is stopped and the run counts as unfinished. A crash has no
+  // exit code (-1).
+  if (result.finished)
+    result.exitCode = p->exitCode();
+  else
+    p->kill();
+  result.output = p->output();
   return result;
 }
 
