@@ -1,6 +1,7 @@
-// A simulator program that works against the window costs it no memory and never outlives the
-// program that started it: its output is kept only up to a bound, and the program's whole
-// process group ends with the program, however the program ends.
+// A simulator program that works against the window costs it no memory, no hang and no silent
+// freeze, and never outlives the program that started it: its output is kept only up to a
+// bound, a time-out is kept with its run inputs and told by every pass that waits it out, and
+// the program's whole process group ends with the program, however the program ends.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -69,6 +70,50 @@ TEST(HostileSimulator, AProgramThatWritesWithoutEndCostsNoMemory) {
   EXPECT_LE(engine.textOutput().size(), platform::kKeptOutputBytes);
   EXPECT_TRUE(engine.textOutput().contains("a line of output")) << "the end of the output is kept";
   s.f.SimulatorProgram = &s.program;
+}
+
+TEST(HostileSimulator, ATimeOutIsKeptWithItsInputsAndEveryWaitIsTold) {
+  SimulationFixture s;
+  s.chooseSimulator(1);
+  FakeProgram program("ngspice", "echo run >>\"$(dirname \"$0\")/runs.log\"\nexec sleep 600\n");
+  spice::NgspiceProgramEngine engine(s.runner, program.path, 0.3);
+  s.f.SimulatorProgram = &engine;
+  const auto runs = [&program] {
+    QFile log(program.file("runs.log"));
+    return log.open(QIODevice::ReadOnly) ? int(log.readAll().count('\n')) : 0;
+  };
+  const QString timedOut = spice::ProgramTimedOut(0.3);
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    int runs;  // the runs so far
+    int told;  // the time-out messages so far
+  };
+  const std::vector<Step> steps = {
+      {"first pass: waits and tells", [&] { RunBPNotchDesign(s, oneStage()); }, 1, 1},
+      {"unchanged pass: neither runs nor waits", [&] { s.f.SequenceUpdateScreen(); }, 1, 1},
+      {"another unchanged pass", [&] { s.f.SequenceUpdateScreen(); }, 1, 1},
+      {"a changed entry: waits and tells again", [&] {
+         s.f.QInput[0].Text = QStringLiteral("6");
+         s.f.SequenceUpdateScreen();
+       }, 2, 2},
+      {"unchanged again", [&] { s.f.SequenceUpdateScreen(); }, 2, 2},
+      {"Test Spice always runs and tells", [&] { s.f.raise(s.f.RunSpice, forms::Event::Click); }, 3, 3},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    EXPECT_EQ(runs(), step.runs);
+    EXPECT_EQ(s.fake.messages.texts(), QStringList(step.told, timedOut))
+        << s.fake.messages.texts().join("\n").toStdString();
+    EXPECT_FALSE(s.f.SimResultsReady);
+    EXPECT_FALSE(s.f.SimPlotValid);
+    EXPECT_EQ(s.traceSegments(), 0);
+  }
+  // A sound simulator on the same inputs runs: the time-out was that program's.
+  s.f.SimulatorProgram = &s.program;
+  s.f.SequenceUpdateScreen();
+  EXPECT_TRUE(s.f.SimPlotValid) << s.fake.messages.texts().join("\n").toStdString();
 }
 
 TEST(HostileSimulator, NothingOfTheProgramOutlivesTheProcessThatStartedIt) {
