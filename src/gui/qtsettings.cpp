@@ -37,6 +37,20 @@ bool QtSettingsService::usable(const QString& file) {
   return !platform::IsRefused(state);
 }
 
+bool QtSettingsService::lockUsable(const QString& file) {
+  const QString lock = file + QStringLiteral(".lock");
+  const platform::FileState state = platform::CheckDataFile(lock, platform::kLockFileLimit);
+  if (told_.tellNow(lock, state) && messages_)
+    messages_->show(LockRefusedMessage(lock, state), kOrganisation, platform::Buttons::Ok,
+                    platform::Icon::Exclamation);
+  return !platform::IsRefused(state);
+}
+
+QString QtSettingsService::LockRefusedMessage(const QString& lock, platform::FileState state) {
+  return QStringLiteral("The settings were not saved. ") +
+         platform::RefusedFileMessage(lock, state, platform::kLockFileLimit);
+}
+
 QString QtSettingsService::get(const QString& application, const QString& section,
                                const QString& key, const QString& defaultValue) {
   const QString file = fileOf(application);
@@ -48,7 +62,7 @@ QString QtSettingsService::get(const QString& application, const QString& sectio
 void QtSettingsService::set(const QString& application, const QString& section,
                             const QString& key, const QString& value) {
   const QString file = fileOf(application);
-  if (!usable(file)) return;
+  if (!usable(file) || !lockUsable(file)) return;
   QSettings s(file, QSettings::IniFormat);
   s.setValue(keyOf(section, key), value);
   s.sync();
