@@ -1,8 +1,10 @@
 // One display pass of a five-stage band-pass design at 10 kHz, simulation and plot included:
 // with ngspice inside the process (ideal op-amp and a library model) and with the ngspice
 // program; the program's pass beside ngspice's own run time on the same netlist; the program
-// runs one entry in each box starts; and the read-back of the program's raw file alone.
+// runs one entry in each box starts; the read-back of the program's raw file alone; and the
+// heap a pass inside the process takes (bytes and blocks asked of malloc, the largest block).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -21,6 +23,50 @@
 #include "spice/rawfile.h"
 #include "spice/simulation.h"
 #include "wiring/mainwindowwiring.h"
+
+// Every block asked of malloc, counted (not in a sanitizer build, which has its own malloc).
+#if defined(__SANITIZE_ADDRESS__)
+#define CALVERDON_COUNT_MALLOC 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CALVERDON_COUNT_MALLOC 0
+#endif
+#endif
+#ifndef CALVERDON_COUNT_MALLOC
+#define CALVERDON_COUNT_MALLOC 1
+#endif
+
+namespace {
+struct HeapCount {
+  size_t bytes = 0, blocks = 0, largest = 0;
+  void add(size_t n) {
+    bytes += n;
+    ++blocks;
+    largest = std::max(largest, n);
+  }
+};
+thread_local HeapCount* counting = nullptr;
+}  // namespace
+
+#if CALVERDON_COUNT_MALLOC
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* malloc(size_t n) {
+  if (counting) counting->add(n);
+  return __libc_malloc(n);
+}
+void* calloc(size_t k, size_t n) {
+  if (counting) counting->add(k * n);
+  return __libc_calloc(k, n);
+}
+void* realloc(void* p, size_t n) {
+  if (counting) counting->add(n);
+  return __libc_realloc(p, n);
+}
+}
+#endif
 
 namespace {
 
@@ -81,6 +127,25 @@ void run(benchmark::State& state, int simulator, const QString& model) {
 void BM_BandPassPassInsideIdeal(benchmark::State& s) { run(s, 2, "Ideal Op Amp"); }
 void BM_BandPassPassInsideModel(benchmark::State& s) { run(s, 2, "KVR4020/30"); }
 void BM_BandPassPassProgramIdeal(benchmark::State& s) { run(s, 1, "Ideal Op Amp"); }
+
+// The heap one pass of the five-stage band-pass design takes with ngspice inside the process
+// (the Q edit of run()): what it asks of malloc (operator new included), per pass.
+void BM_BandPassPassInsideHeap(benchmark::State& state) {
+  Design d(2, "KVR4020/30");
+  HeapCount heap;
+  int passes = 0;
+  for (auto _ : state) {
+    counting = &heap;
+    benchmark::DoNotOptimize(d.edit());
+    counting = nullptr;
+    ++passes;
+  }
+  state.counters["MB_per_pass"] = double(heap.bytes) / double(passes) / (1 << 20);
+  state.counters["blocks_per_pass"] = double(heap.blocks) / double(passes);
+  state.counters["largest_block_MB"] = double(heap.largest) / (1 << 20);
+  state.counters["counted"] = CALVERDON_COUNT_MALLOC;
+  state.counters["plotted"] = d.f.SimPlotValid ? 1 : 0;
+}
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -186,6 +251,7 @@ void BM_BandPassRawFileReadBack(benchmark::State& state) {
 
 BENCHMARK(BM_BandPassPassInsideIdeal)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BandPassPassInsideModel)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BandPassPassInsideHeap)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BandPassPassProgramIdeal)->Unit(benchmark::kMillisecond)->Iterations(4)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ProgramPassBesideNgspiceAlone)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_ProgramRunsPerEntry)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -4,7 +4,10 @@
 #  - every project layer a layer links (in its CMakeLists.txt) is one it includes, and every
 #    layer it includes is reached through its links, so the build says the same as the includes;
 #  - Qt headers: the engine uses QtCore alone; only gui and app use QtGui, QtWidgets and
-#    QtPrintSupport; only parts and the layers above it use QtSql.
+#    QtPrintSupport; only parts and the layers above it use QtSql;
+#  - gui's Qt services (src/gui/qt*), which stand behind platform's interfaces, use platform and
+#    the layers below it, and above it only the headers the check names (no window headers:
+#    the generic file reader they use is platform's).
 # Usage: check-layers.sh [SOURCE_ROOT] [QT_INCLUDE_DIR]. Prints each breach; exits 1 on any.
 set -uo pipefail
 
@@ -30,6 +33,9 @@ declare -A allowed=(
   [wiring]="wiring parts designfiles designview spice graph mainwindow platform forms engine"
   [app]="app wiring gui parts designfiles designview spice graph mainwindow platform forms engine"
 )
+
+# What gui's Qt services may include: these layers, and the headers named.
+services_may="gui platform forms engine designfiles/filecommands.h"
 
 # Qt modules each layer may include headers of (besides the standard library).
 declare -A qt_allowed=(
@@ -133,6 +139,13 @@ for dir in "$src"/*/; do
   done
   unset used
 done
+
+read -r -a services <<<"$services_may"
+while IFS=: read -r file line text; do
+  [[ $text =~ \#[[:space:]]*include[[:space:]]*\"(([a-z]+)/[^\"]*)\" ]] || continue
+  contains "${BASH_REMATCH[2]}" "${services[@]}" || contains "${BASH_REMATCH[1]}" "${services[@]}" ||
+    fail "${file#"$root"/}:$line: a Qt service may use only platform and below ($text)"
+done < <(grep -HnE '^\s*#\s*include "[a-z]+/' "$src"/gui/qt*.h "$src"/gui/qt*.cpp 2>/dev/null)
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures layer rule(s) broken"

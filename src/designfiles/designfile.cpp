@@ -10,7 +10,6 @@
 #include "engine/numbertext.h"
 #include "engine/rounding.h"
 #include "mainwindow/calverdonform.h"
-#include "mainwindow/datafiles.h"
 #include "mainwindow/entryboxes.h"
 #include "mainwindow/entryhandlers.h"
 #include "mainwindow/frequencyboxes.h"
@@ -18,6 +17,7 @@
 #include "mainwindow/poleboxes.h"
 #include "mainwindow/savefiles.h"
 #include "mainwindow/version.h"
+#include "platform/datafiles.h"
 
 namespace designfiles {
 
@@ -286,13 +286,13 @@ bool OpenFile(CalverdonForm& f, const QString& path) {
   f.MessagesShown.emplace();
   // Only a regular file can be a design: a named pipe or a device is never opened, and a
   // design file is a few hundred bytes, so anything far larger is not one either.
-  const mainwindow::DataFile file = mainwindow::ReadDataFile(path, mainwindow::kDesignFileLimit);
-  if (mainwindow::IsRefused(file.state)) {
+  const platform::DataFile file = platform::ReadDataFile(path, platform::kDesignFileLimit);
+  if (platform::IsRefused(file.state)) {
     f.Message(kDamagedFile + QStringLiteral("\r\n") + path, platform::Buttons::Ok,
               platform::Icon::Exclamation);
     return endRead(f, false);
   }
-  if (file.state != mainwindow::FileState::Regular) {
+  if (file.state != platform::FileState::Regular) {
     f.Message(kUnreadableFile + QStringLiteral("\r\n") + path, platform::Buttons::Ok,
               platform::Icon::Exclamation);
     return endRead(f, false);

@@ -3,12 +3,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "mainwindow/calverdonform.h"
-
 namespace gui {
 
 namespace {
 
+// The settings' organisation: the program's name, which also titles their messages.
 const QString kOrganisation = QStringLiteral("Calverdon");
 
 QString applicationOf(const QString& application) {
@@ -31,11 +30,25 @@ QString QtSettingsService::fileOf(const QString& application) const {
 }
 
 bool QtSettingsService::usable(const QString& file) {
-  const mainwindow::FileState state = mainwindow::CheckDataFile(file, mainwindow::kSettingsLimit);
+  const platform::FileState state = platform::CheckDataFile(file, platform::kSettingsLimit);
   if (told_.tellNow(file, state) && messages_)
-    messages_->show(mainwindow::RefusedFileMessage(file, state, mainwindow::kSettingsLimit),
-                    mainwindow::kProductName, platform::Buttons::Ok, platform::Icon::Exclamation);
-  return !mainwindow::IsRefused(state);
+    messages_->show(platform::RefusedFileMessage(file, state, platform::kSettingsLimit),
+                    kOrganisation, platform::Buttons::Ok, platform::Icon::Exclamation);
+  return !platform::IsRefused(state);
+}
+
+bool QtSettingsService::lockUsable(const QString& file) {
+  const QString lock = file + QStringLiteral(".lock");
+  const platform::FileState state = platform::CheckDataFile(lock, platform::kLockFileLimit);
+  if (told_.tellNow(lock, state) && messages_)
+    messages_->show(LockRefusedMessage(lock, state), kOrganisation, platform::Buttons::Ok,
+                    platform::Icon::Exclamation);
+  return !platform::IsRefused(state);
+}
+
+QString QtSettingsService::LockRefusedMessage(const QString& lock, platform::FileState state) {
+  return QStringLiteral("The settings were not saved. ") +
+         platform::RefusedFileMessage(lock, state, platform::kLockFileLimit);
 }
 
 QString QtSettingsService::get(const QString& application, const QString& section,
@@ -49,7 +62,7 @@ QString QtSettingsService::get(const QString& application, const QString& sectio
 void QtSettingsService::set(const QString& application, const QString& section,
                             const QString& key, const QString& value) {
   const QString file = fileOf(application);
-  if (!usable(file)) return;
+  if (!usable(file) || !lockUsable(file)) return;
   QSettings s(file, QSettings::IniFormat);
   s.setValue(keyOf(section, key), value);
   s.sync();

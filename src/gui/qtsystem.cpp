@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "designfiles/filecommands.h"
-#include "mainwindow/datafiles.h"
+#include "platform/datafiles.h"
 
 namespace gui {
 
@@ -61,8 +61,6 @@ namespace {
 
 // The highest instance number given a folder of its own; an instance beyond it gets none.
 constexpr int kMostInstances = 99;
-// A lock file holds a process number, a program and a host name.
-constexpr qint64 kMostLockBytes = 4096;
 
 // A lock held until the instance ends. The lock file names the process holding it, so a lock
 // left by an instance that died is taken over at once; a lock never ages into a stale one
@@ -70,7 +68,8 @@ constexpr qint64 kMostLockBytes = 4096;
 std::unique_ptr<QLockFile> tryLock(const QString& lockFile, bool& refused) {
   // A lock is a small regular file the lock reads when it is held: a pipe or a device in its
   // place would be waited on for ever. Such a lock counts as held.
-  if (mainwindow::IsRefused(mainwindow::CheckDataFile(lockFile, kMostLockBytes))) return nullptr;
+  if (platform::IsRefused(platform::CheckDataFile(lockFile, platform::kLockFileLimit)))
+    return nullptr;
   auto lock = std::make_unique<QLockFile>(lockFile);
   lock->setStaleLockTime(0);
   if (lock->tryLock(0)) return lock;
@@ -120,31 +119,20 @@ QString InstanceFolder::own() {
 
 platform::ProcessResult QtProcessRunner::run(const QString& program, const QStringList& arguments,
                                              const QString& workingFolder, int timeoutMs) {
+  // Started and waited for as every program is (qtstartedprogram.cpp): in a group of its
+  // own that does not outlive this program, its output kept up to a bound.
   platform::ProcessResult result;
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  if (!workingFolder.isEmpty()) p.setWorkingDirectory(workingFolder);
-  p.start(program, arguments);
-  if (!p.waitForStarted(std::max(1000, std::min(timeoutMs, 30000)))) {
-    result.output = p.errorString();
-    return result;
-  }
+  const std::unique_ptr<platform::StartedProgram> p = start(program, arguments, workingFolder);
+  if (!p) return result;
   result.started = true;
-  if (!p.waitForFinished(std::max(0, timeoutMs)) && p.state() != QProcess::NotRunning) {
-    // Out of time: the program is stopped and the run counts as unfinished.
-    p.kill();
-    p.waitForFinished(3000);
-    result.output = QString::fromLocal8Bit(p.readAll());
-    return result;
-  }
-  result.output = QString::fromLocal8Bit(p.readAll());
-  if (p.exitStatus() == QProcess::NormalExit) {
-    result.finished = true;
-    result.exitCode = p.exitCode();
-  } else {
-    result.finished = true;  // it ended, by a crash: no exit code
-    result.exitCode = -1;
-  }
+  result.finished = p->waitForEnd(std::max(0, timeoutMs) / 1000.0);
+  // Out of time: the program is stopped and the run counts as unfinished. A crash has no
+  // exit code (-1).
+  if (result.finished)
+    result.exitCode = p->exitCode();
+  else
+    p->kill();
+  result.output = p->output();
   return result;
 }
 

@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "forms/form.h"
-#include "mainwindow/datafiles.h"
 #include "mainwindow/designchanges.h"
 #include "mainwindow/designstate.h"
 #include "mainwindow/graphaxis.h"
 #include "mainwindow/mainwindowcontrols.h"
 #include "mainwindow/recompute.h"
+#include "platform/datafiles.h"
 #include "platform/services.h"
 
 namespace spice {
@@ -93,7 +93,7 @@ struct CalverdonForm : forms::Form, MainWindowControls, DesignState {
 
   // The data files refused and told (ReadWindowDataFile), so a pass that reads one again does
   // not tell it again.
-  RefusalsTold DataFileRefusals;
+  platform::RefusalsTold DataFileRefusals;
 
   // The pole-pair dialog, created at its first opening and kept (hidden) after it closes.
   std::shared_ptr<PolePairEntryForm> PolePairEntry;

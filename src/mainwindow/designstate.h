@@ -175,14 +175,16 @@ struct GraphState {
   bool PlotResponseFocus = false;
 };
 
-// The last simulation run that succeeded, kept so that a display pass which would run exactly
-// the same again takes its results instead: the engine that ran it, everything the run read
-// (spice/runinputs.h) and the results as read back. No engine: no run is kept.
+// The last simulation run that succeeded or timed out, kept so that a display pass which would
+// run exactly the same again takes its outcome instead: the engine that ran it, everything the
+// run read (spice/runinputs.h) and the results as read back, or the message of its time-out.
+// No engine: no run is kept.
 struct KeptRun {
   const spice::SpiceEngine* Engine = nullptr;
   QString Inputs;
   std::vector<std::vector<double>> Real, Imag;
   int Column = -1;
+  QString TimedOut;  // the time-out's message; empty for a run that succeeded
 };
 
 // The simulation of a band-pass or notch design: the netlist, the op-amp model and the results

@@ -7,15 +7,20 @@
 
 namespace platform {
 
+// What is kept of a program's standard output and standard error together: its last bytes,
+// enough for any message shown. A program that writes without end costs no more memory.
+inline constexpr qsizetype kKeptOutputBytes = 64 * 1024;
+
 struct ProcessResult {
   bool started = false;
   bool finished = false;  // false after a time-out (the process was killed)
   int exitCode = -1;
-  QString output;         // standard output and standard error
+  QString output;         // the last kKeptOutputBytes of standard output and standard error
 };
 
 // A program started without waiting for it, then waited for. It runs in a process group of
-// its own with whatever it starts.
+// its own with whatever it starts, and neither it nor anything of its group outlives this
+// program, however this program ends.
 class StartedProgram {
  public:
   virtual ~StartedProgram() = default;
@@ -26,7 +31,8 @@ class StartedProgram {
   virtual bool waitForEnd(double seconds) = 0;
   // The exit code once it has ended; -1 when it crashed, was stopped or still runs.
   virtual int exitCode() = 0;
-  // Its standard output and standard error so far.
+  // The last kKeptOutputBytes of its standard output and standard error so far; what it
+  // writes while it is waited for is read meanwhile, so it never waits on a full pipe.
   virtual QString output() = 0;
   // Stops it and every process of its group at once (nothing once it has ended). Destroying
   // the object of a program still running does the same.

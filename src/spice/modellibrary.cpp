@@ -14,7 +14,7 @@ QString ModelLibraryPath(const QString& programFolder) {
 
 std::optional<QByteArray> ReadModelLibrary(mainwindow::CalverdonForm& f) {
   return mainwindow::ReadWindowDataFile(f, ModelLibraryPath(f.ProgramFolder()),
-                                        mainwindow::kLibraryLimit);
+                                        platform::kLibraryLimit);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "mainwindow/calverdonform.h"
 #include "mainwindow/frequencyunit.h"
 #include "mainwindow/listchoices.h"
+#include "platform/datafiles.h"
 #include "spice/opampmodels.h"
 #include "spice/simulationfault.h"
 
@@ -58,6 +59,10 @@ bool modelText(CalverdonForm& f, NetlistLayout layout, NetlistRequest& r) {
 // Netlists are rewritten on every change of a band-pass or notch design and hold nothing the
 // window could not write again, so they are replaced in place without waiting for the disk.
 bool writeFile(CalverdonForm& f, const QString& path, const QString& text) {
+  // Only a regular file (or none) is written: opening a named pipe waits for a reader, and a
+  // device such as /dev/zero would take the netlist that a simulator then reads from it.
+  if (platform::CheckDataFile(path, platform::kLibraryLimit) == platform::FileState::NotRegular)
+    return refuse(f, NetlistNotWritten(path));
   QFile file(path);
   const QByteArray bytes = FramedNetlistFile(text);
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&

@@ -48,7 +48,7 @@ SimulationStatus NgspiceProgramEngine::run() {
   if (!r.Finished) {
     // Whatever the stopped program wrote is no result.
     QFile::remove(job_.RawFile);
-    return {false, ProgramTimedOut(timeout_)};
+    return {false, ProgramTimedOut(timeout_), true};
   }
   if (r.ExitCode != 0 || !QFile::exists(job_.RawFile)) return {false, RawFileError()};
   ran_ = true;

@@ -1,10 +1,10 @@
 #include "spice/rawfile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "platform/datafiles.h"
 
 namespace spice {
 
@@ -175,29 +175,21 @@ RawFile ReadRawFile(QByteArrayView bytes) {
 
 RawFile ReadRawFileAt(const QString& path) {
   RawFile file;
-  // Only a regular file: a pipe or a device could block the window or never end.
-  const QFileInfo info(path);
-  if (!info.exists()) {
-    file.Error = QStringLiteral("the file is missing");
-    return file;
+  // Only a regular file: a pipe or a device could block the window or never end. A file still
+  // being written (it grows beyond the limit while it is read) is too large.
+  const platform::DataFile data = platform::ReadDataFile(path, kMaxRawFileBytes);
+  switch (data.state) {
+    case platform::FileState::Regular: return ReadRawFile(data.bytes);
+    case platform::FileState::Missing: file.Error = QStringLiteral("the file is missing"); break;
+    case platform::FileState::NotRegular:
+      file.Error = QStringLiteral("the file is not a regular file");
+      break;
+    case platform::FileState::TooLarge: file.Error = QStringLiteral("the file is too large"); break;
+    case platform::FileState::Unreadable:
+      file.Error = QStringLiteral("the file cannot be opened");
+      break;
   }
-  if (!info.isFile()) {
-    file.Error = QStringLiteral("the file is not a regular file");
-    return file;
-  }
-  QFile f(path);
-  if (info.size() > kMaxRawFileBytes || !f.open(QIODevice::ReadOnly)) {
-    file.Error = info.size() > kMaxRawFileBytes ? QStringLiteral("the file is too large")
-                                                 : QStringLiteral("the file cannot be opened");
-    return file;
-  }
-  // A file still being written (it grows while it is read) is refused.
-  const QByteArray bytes = f.read(info.size() + 1);
-  if (bytes.size() > info.size()) {
-    file.Error = QStringLiteral("the file changes while it is read");
-    return file;
-  }
-  return ReadRawFile(bytes);
+  return file;
 }
 
 QString RawVariableName(const QString& variableLine) {

@@ -3,8 +3,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "mainwindow/datafiles.h"
-
 namespace spice {
 
 namespace {
@@ -29,32 +27,40 @@ QStringList includedPaths(const QString& text) {
   return paths;
 }
 
-// An included file as the simulator finds it: its contents, or what keeps them from being read
-// (a named pipe, a device or a file larger than the model library's limit is never read).
-QString includedContents(const QString& path) {
-  const mainwindow::DataFile file = mainwindow::ReadDataFile(path, mainwindow::kLibraryLimit);
-  if (file.state != mainwindow::FileState::Regular)
-    return QStringLiteral("(not read)");
-  return QString::fromLatin1(file.bytes);
-}
-
 }  // namespace
 
-QString RunInputs(int simulator, const std::vector<NetlistFile>& written, const QString& folder) {
-  QString inputs = QStringLiteral("simulator %1\n").arg(simulator);
+RunInputs ReadRunInputs(int simulator, const std::vector<NetlistFile>& written,
+                        const QString& folder) {
+  RunInputs out;
+  out.Text = QStringLiteral("simulator %1\n").arg(simulator);
   QStringList writtenPaths, included;
   for (const NetlistFile& file : written) {
     writtenPaths << folder + QLatin1Char('/') + file.Name;
-    inputs += QStringLiteral("file %1\n").arg(file.Name) + withoutTimeLine(file.Text) +
-              QLatin1Char('\n');
+    out.Text += QStringLiteral("file %1\n").arg(file.Name) + withoutTimeLine(file.Text) +
+                QLatin1Char('\n');
     included << includedPaths(file.Text);
   }
   included.removeDuplicates();
-  for (const QString& path : included)
-    if (!writtenPaths.contains(path))
-      inputs += QStringLiteral("include %1\n").arg(path) + includedContents(path) +
+  for (const QString& path : included) {
+    if (writtenPaths.contains(path)) continue;
+    // An included file as the simulator finds it: its contents, or what keeps them from
+    // being read (a missing file fails the simulator's own run).
+    const platform::DataFile file = platform::ReadDataFile(path, kIncludeLimit);
+    if (platform::IsRefused(file.state) && out.Refused.isEmpty()) {
+      out.Refused = path;
+      out.RefusedState = file.state;
+    }
+    out.Text += QStringLiteral("include %1\n").arg(path) +
+                (file.state == platform::FileState::Regular ? QString::fromLatin1(file.bytes)
+                                                            : QStringLiteral("(not read)")) +
                 QLatin1Char('\n');
-  return inputs;
+  }
+  return out;
+}
+
+QString IncludeRefused(const QString& path, platform::FileState state) {
+  return QStringLiteral("The simulation was not run. ") +
+         platform::RefusedFileMessage(path, state, kIncludeLimit);
 }
 
 }  // namespace spice

@@ -70,8 +70,13 @@ void readBack(CalverdonForm& f, Source source, const SpiceEngine* engine) {
   if (f.SimResultsReady) SimulationSucceeded(f);
 }
 
-// The results of the kept run, taken as a read-back of that run would take them.
+// The outcome of the kept run: its time-out, told as the pass that waited told it (once while
+// it stays the same), or its results, taken as a read-back of that run would take them.
 void takeKeptRun(CalverdonForm& f) {
+  if (!f.LastRun.TimedOut.isEmpty()) {
+    TellSimulationFault(f, f.LastRun.TimedOut);
+    return;
+  }
   noteReadBack(f);
   f.SimColumn = f.LastRun.Column;
   f.SimReal = f.LastRun.Real;
@@ -108,22 +113,35 @@ void XSpiceFileSave(CalverdonForm& f, const AnalysisWindow& window, RunFor asker
   SpiceEngine* engine = outside ? f.SimulatorProgram : f.SimulatorInProcess;
   if (!engine) return;
   const QString folder = f.UserFolder();
-  const QString inputs = RunInputs(int(ChosenSimulator(f)), written.Files, folder);
-  if (asker == RunFor::DisplayPass && f.LastRun.Engine == engine && f.LastRun.Inputs == inputs) {
+  const RunInputs inputs = ReadRunInputs(int(ChosenSimulator(f)), written.Files, folder);
+  if (asker == RunFor::DisplayPass && f.LastRun.Engine == engine &&
+      f.LastRun.Inputs == inputs.Text) {
     takeKeptRun(f);
     return;
   }
   f.LastRun = {};
+  // No simulator is given a file it could not read to its end: a named pipe would hold it
+  // (and the window) for ever, a device such as /dev/zero would feed it without end.
+  if (!inputs.Refused.isEmpty()) {
+    TellSimulationFault(f, IncludeRefused(inputs.Refused, inputs.RefusedState));
+    return;
+  }
   engine->putNetlist({f.NetlistText, written.RunFile, folder + QLatin1Char('/') + kRawOutputFile,
                       folder});
   const SimulationStatus status = engine->run();
+  if (status.TimedOut) {
+    // A pass that waited out the time says so, whatever was told before; the passes that
+    // would run the same again take this outcome and do not wait.
+    TellNextFault(f);
+    f.LastRun = {engine, inputs.Text, {}, {}, -1, status.Error};
+  }
   if (!status.Ok) {
     TellSimulationFault(f, outside ? status.Error
                                    : QStringLiteral("The simulation failed: ") + status.Error);
     return;
   }
   readBack(f, outside ? Source::RawFile : Source::Engine, engine);
-  if (f.SimResultsReady) f.LastRun = {engine, inputs, f.SimReal, f.SimImag, f.SimColumn};
+  if (f.SimResultsReady) f.LastRun = {engine, inputs.Text, f.SimReal, f.SimImag, f.SimColumn, {}};
 }
 
 void UseSpice_Click(CalverdonForm& f) {

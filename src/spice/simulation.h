@@ -18,16 +18,18 @@ inline const QString kRawOutputFile = QStringLiteral("XSoutput.out");
 enum class SimulatorChoice { ProgramA = 0, ProgramB = 1, InProcess = 2 };
 SimulatorChoice ChosenSimulator(const CalverdonForm& f);
 
-// Who asks for a run. A display pass takes the results kept from the last successful run when
-// it would run exactly the same again (the same engine, simulator choice, netlist files and
-// included files), and tells a fault once while it stays the same (simulationfault.h).
-// "Test Spice" always runs, and always tells its failure.
+// Who asks for a run. A display pass takes the outcome kept from the last run that succeeded
+// or timed out when it would run exactly the same again (the same engine, simulator choice,
+// netlist files and included files), and tells a fault once while it stays the same
+// (simulationfault.h); a pass that waits out a time-out always tells it. "Test Spice" always
+// runs, and always tells its failure.
 enum class RunFor { DisplayPass, TestSpice };
 
 // Writes the netlist for the analysis window the caller prepared, runs the simulator and reads
 // the response back. After it, SimResultsReady tells whether SimReal and SimImag hold the
 // response of this design; a failure is said in one message and leaves it false. A failed run
-// is never kept.
+// is not kept, except one that timed out. A file the netlist includes that is no regular file
+// of a sane size fails the run before any simulator is given it.
 void XSpiceFileSave(CalverdonForm& f, const AnalysisWindow& window,
                     RunFor asker = RunFor::DisplayPass);
 

@@ -22,6 +22,9 @@ struct SimulationJob {
 struct SimulationStatus {
   bool Ok = false;
   QString Error;  // what went wrong, for the message; empty on success
+  // The simulator did not finish in its time and was stopped: a run of the same netlist
+  // would wait as long again.
+  bool TimedOut = false;
 };
 
 class SpiceEngine {

@@ -53,11 +53,8 @@ TEST(SimulationReuse, OnlyWhatTheSimulatorReadsDecidesWhetherAPassRunsIt) {
       {"another model edited in the library", 2,
        [](SimulationFixture& s) { insertAfter(s, "models/marquenta.lib", ".subckt KVR4020/30"); }, 0},
       {"the included file edited", 0, [](SimulationFixture& s) { insertAfter(s, "bandpass.lib", ""); }, 1},
-      {"the included file replaced by a folder", 0,
-       [](SimulationFixture& s) {
-         QFile::remove(s.programDir.path() + "/bandpass.lib");
-         QDir(s.programDir.path()).mkdir("bandpass.lib");
-       }, 1},
+      // An included file that is no regular file is never given to a simulator
+      // (test_hostilefiles.cpp).
   };
   for (const char* band : {"Band-Pass", "Notch"})
     for (const Case& c : cases) {

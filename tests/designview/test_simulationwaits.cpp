@@ -90,7 +90,9 @@ TEST(SimulationWaits, APassLastsAsLongAsTheProgramRunsAndLeavesNothingRunning) {
     });
     EXPECT_LT(pass - byHand - withoutRun, 50) << "ms the window waited beyond the program's run";
     EXPECT_GT(pass - byHand, -50) << "a program stopped before its time";
-    EXPECT_EQ(s.fake.messages.texts(), c.message.isEmpty() ? QStringList() : QStringList({c.message}));
+    // A fault is told once while it stays the same; every pass that waits out the time says so.
+    EXPECT_EQ(s.fake.messages.texts(),
+              c.message.isEmpty() ? QStringList() : QStringList(c.hangs ? 5 : 1, c.message));
     const QList<qint64> left = ProcessesMarked(mark);
     EXPECT_TRUE(std::all_of(left.begin(), left.end(), ProcessGone))
         << "a process the program started still runs";

@@ -1,6 +1,6 @@
-// The start of the window with its op-amp model library and its settings file replaced by
-// something that is no regular file of a sane size: each is told once, naming it, and the
-// start goes on as if the file were not there.
+// The start of the window with its op-amp model library, its settings file or the settings'
+// lock file replaced by something that is no regular file of a sane size: each is told once,
+// naming it, and the window goes on as if the file were not there (the settings unwritten).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,6 +10,7 @@
 
 #include "designfiles/files_fixture.h"
 #include "gui/qtsettings.h"
+#include "mainwindow/aboutwindows.h"
 #include "spice/opampmodels.h"
 
 namespace {
@@ -82,5 +83,48 @@ TEST(DataFiles, TheStartGoesOnWithOneMessageForEachFileThatIsNoRegularFile) {
     spice::LoadOpAmpModels(x.f);
     EXPECT_EQ(x.f.OpAmpModel.ListCount(), 1);
     EXPECT_EQ(x.fake.messages.texts().size(), 3);
+  }
+}
+
+TEST(DataFiles, ASettingsLockThatIsNoRegularFileLeavesTheSettingsUnwrittenWithOneMessage) {
+  for (const QString kind : {"pipe", "device", "folder", "huge"}) {
+    SCOPED_TRACE(kind.toStdString());
+    FilesFixture x;
+    QTemporaryDir config;
+    gui::QtSettingsService settings(&x.fake.messages, config.path());
+    const QString settingsFile = settings.fileOf("Calverdon");
+    const QString lock = settingsFile + ".lock";
+    makeOdd(lock, kind);
+    x.f.svc.settings = &settings;
+
+    // Start-up, the about window's OK (which stores its switch), "Save as default", and the
+    // about window again: one message, naming the lock, and nothing waits on it.
+    mainwindow::Form_Load(x.f, QLatin1Char('.'));
+    mainwindow::Form_Initialize(x.f, &designfiles::OpenDefault);
+    x.fake.windows.whileModal = [](forms::Form& form) {
+      auto& about = static_cast<mainwindow::AboutCalverdon&>(form);
+      about.ShowOnStartup.setFromUser(0);
+      about.raise(about.Ok, forms::Event::Click);
+    };
+    mainwindow::ShowAboutWindow(x.f);
+    x.fake.messages.answers = {platform::AnswerYes};
+    x.click(QStringLiteral("SADmnu"));
+    mainwindow::ShowAboutWindow(x.f);
+    const platform::FileState state =
+        kind == "huge" ? platform::FileState::TooLarge : platform::FileState::NotRegular;
+    // Besides the question "Save as default" asks.
+    const QStringList told = x.fake.messages.texts();
+    EXPECT_EQ(told.filter(QStringLiteral("Calverdon.conf.lock")),
+              QStringList({gui::QtSettingsService::LockRefusedMessage(lock, state)}));
+    EXPECT_EQ(told.size(), 2) << told.join("\n").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(settingsFile)) << "the settings are not written";
+    EXPECT_EQ(settings.get("Calverdon", "ShowAbout", "Value", "True"), "True");
+    EXPECT_TRUE(QFileInfo::exists(x.path("user/CVdef.cvf"))) << "the default design is saved";
+
+    // The lock gone, the settings are written again.
+    QFile::remove(lock);
+    QDir(lock).removeRecursively();
+    settings.set("Calverdon", "ShowAbout", "Value", "False");
+    EXPECT_EQ(settings.get("Calverdon", "ShowAbout", "Value", "True"), "False");
   }
 }
