@@ -293,8 +293,9 @@ TEST(QtServices, PrintingRendersTheFormOnLandscapePagesOfOneDocument) {
 }
 
 TEST(QtWindowHost, ModalFormsReturnWhenClosedAndCloseRequestsGoToTheProgram) {
-  gui::QtWindowHost host;
+  // The forms outlive the host, whose windows give each form its hooks back when they go.
   guitest::TestForm main, dialog;
+  gui::QtWindowHost host;
   host.show(main, false);
   ASSERT_NE(host.windowOf(main), nullptr);
   EXPECT_TRUE(main.Visible);
