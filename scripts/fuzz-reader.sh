@@ -23,7 +23,7 @@ mkdir -p "$corpus"
 # CMake owns the fuzz targets (tests/CMakeLists.txt): each links the layer its reader is in.
 if [ ! -f "$out/CMakeCache.txt" ]; then
   cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCALVERDON_FUZZ=ON -DCALVERDON_BENCH=OFF \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    -DCALVERDON_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$out" -j "$(nproc)" --target "$target"
 program="$out/bin/$target"

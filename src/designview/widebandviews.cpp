@@ -87,7 +87,7 @@ void RegisterWideBandViews(CalverdonForm& f) {
                                std::pair{"ShowTotal", &ShowTotal_Click},
                                std::pair{"ShowValuesTable", &ShowValuesTable_Click}})
     // Another view of the same design leaves it as changed or unchanged as it was.
-    f.on(QLatin1String(name), forms::Event::Click, [&f, handler](forms::EventArgs&) {
+    f.on(QLatin1String(name), forms::Event::Click, [&f, handler = handler](forms::EventArgs&) {
       mainwindow::KeepDesignMark(f, [&f, handler] { handler(f); });
     });
 }

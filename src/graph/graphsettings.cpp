@@ -119,7 +119,8 @@ void RegisterGraphSettings(CalverdonForm& f) {
                                std::pair{"ShowGDTrace", &ShowGDTrace_Click},
                                std::pair{"Hide360PhaseHop", &Hide360PhaseHop_Click},
                                std::pair{"ConfigGraph", &Graph_DblClick}})
-    f.on(QLatin1String(name), forms::Event::Click, [&f, handler](forms::EventArgs&) { handler(f); });
+    f.on(QLatin1String(name), forms::Event::Click,
+         [&f, handler = handler](forms::EventArgs&) { handler(f); });
 }
 
 }  // namespace graph

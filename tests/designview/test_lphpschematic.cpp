@@ -20,13 +20,14 @@
 using designview::LabelledPart;
 using mainwindow::CalverdonForm;
 
-namespace {
-
+// Beside QSet, where the test framework looks for it (not in the file's own namespace).
 inline void PrintTo(const QSet<QString>& s, std::ostream* os) {
   QStringList l(s.begin(), s.end());
   l.sort();
   *os << '{' << l.join(", ").toStdString() << '}';
 }
+
+namespace {
 
 enum Circuit { SallenKey, Mfb, FullyDifferential };
 

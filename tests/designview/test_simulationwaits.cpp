@@ -1,38 +1,76 @@
-// The window waits for the simulator program exactly as long as the program runs: a pass lasts
-// as long as the program run by hand and the same pass without a run together, a few
-// milliseconds more at most; a program that never ends is stopped at the time-out with one
-// message, and nothing a program started outlives its run.
+// The window waits for the simulator program exactly as long as the program runs: each change
+// runs the program once, the pass waits on the program's end alone (one wait, limited by the
+// time-out and nothing else, never a pause of its own), a program that never ends is stopped
+// at the time-out with one message, and nothing a program started outlives its run. How long
+// these waits take is measured in bench/bench_waits.cpp.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <algorithm>
-#include <functional>
+#include <deque>
 
 #include "fake_program.h"
 #include "simulation_fixture.h"
 
 namespace {
 
-// The fastest of five runs of `step`, in milliseconds: a run is only ever slowed by the rest
-// of a loaded machine (a parallel test run, a sanitizer build), so the fastest is the one
-// closest to what the step itself costs.
-double fastestMs(const std::function<void(int)>& step) {
-  double fastest = 0;
-  for (int i = 0; i < 5; ++i) {
-    QElapsedTimer wall;
-    wall.start();
-    step(i);
-    const double ms = double(wall.nsecsElapsed()) / 1e6;
-    fastest = i == 0 ? ms : std::min(fastest, ms);
-  }
-  return fastest;
-}
+// The real process runner, keeping what became of each program it started: the limit the
+// window's wait gave it, whether it had ended when the wait returned, and whether it was
+// stopped.
+class WatchingRunner : public platform::ProcessRunner {
+ public:
+  struct Run {
+    std::vector<double> limits;
+    bool ended = false;
+    bool stopped = false;
+  };
+  std::deque<Run> runs;
 
-TEST(SimulationWaits, APassLastsAsLongAsTheProgramRunsAndLeavesNothingRunning) {
+  std::unique_ptr<platform::StartedProgram> start(const QString& program,
+                                                  const QStringList& arguments,
+                                                  const QString& folder) override {
+    auto p = real_.start(program, arguments, folder);
+    if (!p) return p;
+    runs.emplace_back();
+    return std::make_unique<Watched>(std::move(p), runs.back());
+  }
+  platform::ProcessResult run(const QString& program, const QStringList& arguments,
+                              const QString& folder, int timeoutMs) override {
+    return real_.run(program, arguments, folder, timeoutMs);
+  }
+
+ private:
+  class Watched : public platform::StartedProgram {
+   public:
+    Watched(std::unique_ptr<platform::StartedProgram> p, Run& run)
+        : p_(std::move(p)), run_(run) {}
+    bool waitForEnd(double seconds) override {
+      run_.limits.push_back(seconds);
+      run_.ended = p_->waitForEnd(seconds);
+      return run_.ended;
+    }
+    int exitCode() override { return p_->exitCode(); }
+    QString output() override { return p_->output(); }
+    void kill() override {
+      run_.stopped = true;
+      p_->kill();
+    }
+
+   private:
+    std::unique_ptr<platform::StartedProgram> p_;
+    Run& run_;
+  };
+  gui::QtProcessRunner real_;
+};
+
+// A program that ends is given a day: a pass that waited for anything but the program's end
+// (a pause, the program's output closing, a child it left) would not end within the test's
+// run. A program that never ends gets a second.
+constexpr double kDay = 86400;
+constexpr double kHungSeconds = 1;
+
+TEST(SimulationWaits, EachChangeRunsTheProgramOnceAndThePassWaitsForItsEndAlone) {
   // "$P" is a raw file a real run of the same design wrote; whatever a script starts carries
   // its mark.
   struct Case {
@@ -46,8 +84,9 @@ TEST(SimulationWaits, APassLastsAsLongAsTheProgramRunsAndLeavesNothingRunning) {
       {"0.3 s", "sleep 0.3\ncp \"$P\" \"$4\"\n", {}},
       {"leaves a child holding its output", "sleep 600 &\ncp \"$P\" \"$4\"\n", {}},
       {"crashes", "kill -SEGV $$\n", spice::RawFileError()},
-      {"hangs with a child", "sleep 600 &\nwait\n", spice::ProgramTimedOut(1), true},
+      {"hangs with a child", "sleep 600 &\nwait\n", spice::ProgramTimedOut(kHungSeconds), true},
   };
+  constexpr int kPasses = 3;
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.name);
@@ -58,9 +97,6 @@ TEST(SimulationWaits, APassLastsAsLongAsTheProgramRunsAndLeavesNothingRunning) {
     d.rows = {{"1k", "5", "1"}};
     RunBPNotchDesign(s, d);
     ASSERT_TRUE(s.f.SimPlotValid) << s.fake.messages.texts().join("\n").toStdString();
-    // The pass without a run (it takes the results just kept): what the design and the plot
-    // cost on this machine at this moment, whatever its load.
-    const double withoutRun = fastestMs([&](int) { s.f.SequenceUpdateScreen(); });
 
     const QByteArray mark = "CALVERDON_WAIT_TEST=" +
                             QByteArray::number(QCoreApplication::applicationPid()) + "-" +
@@ -68,31 +104,30 @@ TEST(SimulationWaits, APassLastsAsLongAsTheProgramRunsAndLeavesNothingRunning) {
     FakeProgram program("ngspice", "export " + mark + "\nP=\"" +
                                        s.userFile("prepared.raw").toUtf8() + "\"\n" + c.work);
     ASSERT_TRUE(QFile::copy(s.userFile(spice::kRawOutputFile), s.userFile("prepared.raw")));
-    const double timeout = c.hangs ? 1 : kLoadedMachineSeconds;
-    // The program's own run time: started by hand on the same files, the window not involved.
-    const double byHand = c.hangs ? timeout * 1000 : fastestMs([&](int) {
-      QProcess p;
-      p.start(program.path, spice::NgspiceProgramEngine::Arguments(s.userFile("byhand.raw"),
-                                                                    s.userFile("Model.cir")));
-      p.waitForFinished(60000);
-    });
-    // What the runs by hand left behind is none of the window's doing.
-    for (const qint64 pid : ProcessesMarked(mark)) ::kill(pid_t(pid), SIGKILL);
-    spice::NgspiceProgramEngine engine(s.runner, program.path, timeout);
+    const double timeout = c.hangs ? kHungSeconds : kDay;
+    WatchingRunner runner;
+    spice::NgspiceProgramEngine engine(runner, program.path, timeout);
     s.f.SimulatorProgram = &engine;
     s.fake.messages.shown.clear();
+    s.fake.clock.waits.clear();
 
     // Passes of another Q each, so that each runs the program.
-    const double pass = fastestMs([&](int k) {
+    for (int k = 0; k < kPasses; ++k) {
       s.f.QInput[0].Text = QString::number(4 + k);
       s.f.SequenceUpdateScreen();
       EXPECT_EQ(s.f.SimPlotValid, c.message.isEmpty());
-    });
-    EXPECT_LT(pass - byHand - withoutRun, 50) << "ms the window waited beyond the program's run";
-    EXPECT_GT(pass - byHand, -50) << "a program stopped before its time";
+    }
+    ASSERT_EQ(runner.runs.size(), size_t(kPasses)) << "one run per change";
+    for (const WatchingRunner::Run& run : runner.runs) {
+      // One wait, as long as the time-out: the program's end is what ends it.
+      EXPECT_EQ(run.limits, std::vector<double>{timeout});
+      EXPECT_EQ(run.ended, !c.hangs);
+      EXPECT_EQ(run.stopped, c.hangs) << "a program is stopped only at its time-out";
+    }
+    EXPECT_TRUE(s.fake.clock.waits.empty()) << "a pass paused beside the program's run";
     // A fault is told once while it stays the same; every pass that waits out the time says so.
     EXPECT_EQ(s.fake.messages.texts(),
-              c.message.isEmpty() ? QStringList() : QStringList(c.hangs ? 5 : 1, c.message));
+              c.message.isEmpty() ? QStringList() : QStringList(c.hangs ? kPasses : 1, c.message));
     const QList<qint64> left = ProcessesMarked(mark);
     EXPECT_TRUE(std::all_of(left.begin(), left.end(), ProcessGone))
         << "a process the program started still runs";

@@ -1,7 +1,6 @@
 // The Qt platform services, the window host and the screenshot helper.
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -67,17 +66,23 @@ TEST(QtServices, SettingsAreStoredPerUserBySectionAndKey) {
 
 TEST(QtServices, ClockWaitKeepsEventsFlowingAndIgnoresBadTimes) {
   gui::QtClock clock;
+  // A timer due halfway through the wait fires within it: the wait processes events until its
+  // own time is up (timers fire in the order they fall due). How long it lasts is measured in
+  // bench/bench_waits.cpp.
   bool fired = false;
-  QTimer::singleShot(10, [&] { fired = true; });
-  QElapsedTimer t;
-  t.start();
+  QTimer::singleShot(50, [&] { fired = true; });
   clock.wait(0.1);
   EXPECT_TRUE(fired);
-  EXPECT_GE(t.elapsed(), 95);
-  t.restart();
+
+  // A time that is no wait returns at once, processing nothing.
+  bool posted = false;
+  QTimer::singleShot(0, [&] { posted = true; });
   clock.wait(-1);
+  clock.wait(0);
   clock.wait(std::nan(""));
-  EXPECT_LT(t.elapsed(), 50);
+  EXPECT_FALSE(posted);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(posted);
 }
 
 TEST(QtServices, ProcessRunnerReportsExitCodeOutputAndTimeOut) {
@@ -95,12 +100,10 @@ TEST(QtServices, ProcessRunnerReportsExitCodeOutputAndTimeOut) {
   r = runner.run("/bin/echo", {"a b", "$HOME;x"}, {}, 10000);
   EXPECT_EQ(r.output.trimmed(), "a b $HOME;x");
 
-  QElapsedTimer t;
-  t.start();
+  // A program that outlives its time is stopped: it would have finished after ten seconds.
   r = runner.run("/bin/sleep", {"10"}, {}, 200);
   EXPECT_TRUE(r.started);
   EXPECT_FALSE(r.finished);
-  EXPECT_LT(t.elapsed(), 5000);
 
   r = runner.run(dir.path() + "/no-such-program", {}, {}, 1000);
   EXPECT_FALSE(r.started);
@@ -290,8 +293,9 @@ TEST(QtServices, PrintingRendersTheFormOnLandscapePagesOfOneDocument) {
 }
 
 TEST(QtWindowHost, ModalFormsReturnWhenClosedAndCloseRequestsGoToTheProgram) {
-  gui::QtWindowHost host;
+  // The forms outlive the host, whose windows give each form its hooks back when they go.
   guitest::TestForm main, dialog;
+  gui::QtWindowHost host;
   host.show(main, false);
   ASSERT_NE(host.windowOf(main), nullptr);
   EXPECT_TRUE(main.Visible);
