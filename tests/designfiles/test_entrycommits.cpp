@@ -13,19 +13,13 @@
 #include "files_fixture.h"
 #include "mainwindow/designchanges.h"
 #include "mainwindow/entryhandlers.h"
+#include "support/typing.h"
 
 namespace {
 
 using mainwindow::CalverdonForm;
 
-// Types a text into a box the way the user does: the box takes the focus, the text changes,
-// the focus moves on.
-void type(CalverdonForm& f, forms::TextBox& box, const QString& text) {
-  f.raise(box, forms::Event::GotFocus);
-  box.Text = text;
-  f.raise(box, forms::Event::Validate);
-  f.raise(box, forms::Event::LostFocus);
-}
+void type(CalverdonForm& f, forms::TextBox& box, const QString& text) { TypeInto(f, box, text); }
 
 // Tabs through a control: it takes the focus and gives it up without any typing.
 void tabThrough(CalverdonForm& f, forms::Control& c) {

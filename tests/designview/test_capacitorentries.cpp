@@ -9,6 +9,7 @@
 #include "cascade_design.h"
 #include "engine/engnotation.h"
 #include "engine/rounding.h"
+#include "support/typing.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ using mainwindow::CalverdonForm;
 
 // Clicks into a box, types the text and leaves it.
 void type(CalverdonForm& f, forms::TextBox& box, const QString& text) {
-  f.raise(box, forms::Event::GotFocus);
-  box.Text = text;
-  f.raise(box, forms::Event::Validate);
+  TypeInto(f, box, text, false);
 }
 
 double valueOf(const CalverdonForm& f, const QString& text) {

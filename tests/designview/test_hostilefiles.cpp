@@ -11,22 +11,9 @@
 #include "simulation_fixture.h"
 #include "spice/netlistexport.h"
 #include "spice/runinputs.h"
+#include "support/oddfiles.h"
 
 namespace {
-
-void makeOdd(const QString& path, const QString& kind) {
-  if (kind == "pipe") {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-  } else if (kind == "device") {
-    ASSERT_TRUE(QFile::link("/dev/zero", path));
-  } else if (kind == "folder") {
-    ASSERT_TRUE(QDir().mkpath(path));
-  } else {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(file.resize(qint64(1) << 30));
-  }
-}
 
 void removeOdd(const QString& path) {
   if (!QFile::remove(path)) QDir(path).removeRecursively();
@@ -57,7 +44,7 @@ TEST(HostileFiles, AFileTheSimulatorWouldReadThatIsNoRegularFileFailsThePassWith
       if (c.shipped) {
         ASSERT_TRUE(QFile::rename(path, shipped));
       }
-      makeOdd(path, kind);
+      MakeOddFile(path, kind);
 
       RunBPNotchDesign(s, d);
       s.f.SequenceUpdateScreen();

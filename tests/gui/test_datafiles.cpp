@@ -12,26 +12,12 @@
 #include "gui/qtsettings.h"
 #include "mainwindow/aboutwindows.h"
 #include "spice/opampmodels.h"
+#include "support/oddfiles.h"
 
 namespace {
 
 // Puts a thing of the given kind at path: a named pipe, a link to /dev/zero, a folder, or a
 // sparse file far beyond any limit.
-void makeOdd(const QString& path, const QString& kind) {
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-  if (kind == "pipe") {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-  } else if (kind == "device") {
-    ASSERT_TRUE(QFile::link("/dev/zero", path));
-  } else if (kind == "folder") {
-    ASSERT_TRUE(QDir().mkpath(path));
-  } else {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(file.resize(qint64(1) << 30));
-  }
-}
-
 }  // namespace
 
 TEST(DataFiles, TheStartGoesOnWithOneMessageForEachFileThatIsNoRegularFile) {
@@ -41,8 +27,8 @@ TEST(DataFiles, TheStartGoesOnWithOneMessageForEachFileThatIsNoRegularFile) {
     QTemporaryDir config;
     const QString library = x.path("program/models/marquenta.lib");
     const QString settingsFile = config.filePath("Calverdon/Calverdon.conf");
-    makeOdd(library, kind);
-    makeOdd(settingsFile, kind);
+    MakeOddFile(library, kind);
+    MakeOddFile(settingsFile, kind);
     gui::QtSettingsService settings(&x.fake.messages, config.path());
     x.f.svc.settings = &settings;
 
@@ -79,7 +65,7 @@ TEST(DataFiles, TheStartGoesOnWithOneMessageForEachFileThatIsNoRegularFile) {
     spice::LoadOpAmpModels(x.f);
     EXPECT_GT(x.f.OpAmpModel.ListCount(), 1);
     QFile::remove(library);
-    makeOdd(library, kind);
+    MakeOddFile(library, kind);
     spice::LoadOpAmpModels(x.f);
     EXPECT_EQ(x.f.OpAmpModel.ListCount(), 1);
     EXPECT_EQ(x.fake.messages.texts().size(), 3);
@@ -94,7 +80,7 @@ TEST(DataFiles, ASettingsLockThatIsNoRegularFileLeavesTheSettingsUnwrittenWithOn
     gui::QtSettingsService settings(&x.fake.messages, config.path());
     const QString settingsFile = settings.fileOf("Calverdon");
     const QString lock = settingsFile + ".lock";
-    makeOdd(lock, kind);
+    MakeOddFile(lock, kind);
     x.f.svc.settings = &settings;
 
     // Start-up, the about window's OK (which stores its switch), "Save as default", and the
