@@ -211,7 +211,7 @@ bool endRead(CalverdonForm& f, bool ok) {
 // value of the last section a cascade pass built (a three-pole section scales it), and a
 // band-pass or notch pass reads the box without setting the member.
 float seedOf(const CalverdonForm& f) {
-  const std::optional<float> seed = mainwindow::EngSingle(f, f.Text12.Text);
+  const std::optional<float> seed = mainwindow::BoxSingle(f, f.Text12);
   return seed && *seed > 0 && std::isfinite(*seed) ? *seed : f.ScaleResistor;
 }
 

@@ -66,7 +66,7 @@ void RecordCentreAndSpacing(const CalverdonForm& f, DesignRecord& r) {
   const std::optional<double> centre = mainwindow::FrequencyBoxHertz(f, f.Text34);
   r.cutoff = centre && *centre > 0 ? recordable(*centre) : 0.0f;
   // The spacing as the stages are spread by it: an empty or unreadable box is none.
-  r.stageSpacing = recordable(mainwindow::EngNumber(f, f.SpacF.Text).value_or(0.0));
+  r.stageSpacing = recordable(mainwindow::BoxNumber(f, f.SpacF).value_or(0.0));
 }
 
 void RestoreCentreAndSpacing(CalverdonForm& f, const DesignRecord& r) {

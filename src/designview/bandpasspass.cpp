@@ -57,8 +57,8 @@ struct StageInputs {
 };
 StageInputs stageInputs(CalverdonForm& f, int i) {
   f.HighPassHalf = 0;
-  StageInputs in{mainwindow::EngSingle(f, f.Text12.Text),
-                 mainwindow::EngSingle(f, f.FnInput[i].Text)};
+  StageInputs in{mainwindow::BoxSingle(f, f.Text12),
+                 mainwindow::BoxSingle(f, f.FnInput[i])};
   if (in.f0) f.RespFreq = *in.f0;  // until the end block reads the response box again
   return in;
 }
@@ -84,7 +84,7 @@ void BandPassPass(CalverdonForm& f) {
     const std::optional<float> gain = gainText.trimmed().isEmpty()
                                           ? std::optional<float>(1.0f)
                                           : mainwindow::EngSingle(f, gainText);
-    const std::optional<float> q = mainwindow::EngSingle(f, f.QInput[i].Text);
+    const std::optional<float> q = mainwindow::BoxSingle(f, f.QInput[i]);
     std::optional<engine::BandPassStage> s;
     if (gain && q && in.seed && in.f0)
       s = engine::BandPassComponents(*gain, *q, *in.seed, *in.f0, series);
@@ -121,7 +121,7 @@ void NotchPass(CalverdonForm& f) {
   showStageLetters(f);
   const engine::SeriesChoice series = seriesOf(f);
   // One Q for every notch stage.
-  const std::optional<float> q = mainwindow::EngSingle(f, f.Text3.Text);
+  const std::optional<float> q = mainwindow::BoxSingle(f, f.Text3);
   for (int i = 0; i < stageCount(f); ++i) {
     const StageInputs in = stageInputs(f, i);
     f.StageGain = 1.0f;

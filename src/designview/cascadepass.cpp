@@ -81,7 +81,7 @@ void setUp(CalverdonForm& f) {
   readSectionGains(f);
 
   if (!f.Text19.Text.trimmed().isEmpty()) {
-    if (const auto v = mainwindow::EngNumber(f, f.Text19.Text)) f.RippleDb = engine::Sng(*v);
+    if (const auto v = mainwindow::BoxNumber(f, f.Text19)) f.RippleDb = engine::Sng(*v);
   }
   const forms::TextBox& cutoffBox = f.HighPassHalf == 1 ? f.Text2 : f.Text34;
   if (const auto v = mainwindow::FrequencyBoxHertz(f, cutoffBox)) {
@@ -100,13 +100,13 @@ void setUp(CalverdonForm& f) {
   const bool fullyDifferential = f.CircuitMode == 0 && mainwindow::FullyDifferentialChosen(f);
   for (int j = 0; j < m && j < 5; ++j) {
     const int box = m - 1 - j;
-    const double c1 = mainwindow::EngNumber(f, f.C1Entry[box].Text).value_or(0.0);
+    const double c1 = mainwindow::BoxNumber(f, f.C1Entry[box]).value_or(0.0);
     if (c1 != 0.0) f.SectionC1[j + 1] = engine::Sng(c1);
-    const double c2 = mainwindow::EngNumber(f, f.C2Entry[box].Text).value_or(0.0);
+    const double c2 = mainwindow::BoxNumber(f, f.C2Entry[box]).value_or(0.0);
     if (c2 != 0.0) f.SectionC2[j + 1] = engine::Sng(fullyDifferential ? 2.0 * c2 : c2);
   }
   if (f.RealPoleShift == 1 && f.SectionCount >= 1) {
-    const double c = mainwindow::EngNumber(f, f.C1RealEntry.Text).value_or(0.0);
+    const double c = mainwindow::BoxNumber(f, f.C1RealEntry).value_or(0.0);
     f.SectionC1[f.SectionCount] = engine::Sng(c);
   }
 }
@@ -125,8 +125,8 @@ engine::PolePairInputs polePairInputs(const CalverdonForm& f) {
     engine::SectionEntry& e = in.Sections[r];
     e.FnShown = f.FnInput[r].Visible;
     e.QShown = f.QInput[r].Visible;
-    e.Fn = mainwindow::EngSingle(f, f.FnInput[r].Text);
-    e.Q = mainwindow::EngSingle(f, f.QInput[r].Text);
+    e.Fn = mainwindow::BoxSingle(f, f.FnInput[r]);
+    e.Q = mainwindow::BoxSingle(f, f.QInput[r]);
     e.QEmpty = f.QInput[r].Text.isEmpty();
   }
   return in;
@@ -174,7 +174,7 @@ void readSeed(CalverdonForm& f) {
   const QChar sep = f.DecimalSep;
   const QString fallback = QStringLiteral("10") + sep + QStringLiteral("00 k");
   if (f.Text12.Text.trimmed().isEmpty()) f.Text12.Text = fallback;
-  std::optional<double> v = mainwindow::EngNumber(f, f.Text12.Text);
+  std::optional<double> v = mainwindow::BoxNumber(f, f.Text12);
   if (!v || !usable(engine::Sng(*v))) {
     f.Text12.Text = fallback;
     v = 10000.0;

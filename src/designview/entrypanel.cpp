@@ -227,7 +227,7 @@ void ApplyFrequencyUnits(CalverdonForm& f) {
   for (forms::Label* l : {&f.Label26, &f.Label47, &f.Label9}) l->Caption = unit;
   // The readouts' heading names its frequency in the unit now chosen, so a pass that reads
   // nothing out (a simulation that failed) still shows where the readouts would be.
-  const std::optional<double> typed = engine::EngValue(f.RespF.Text, f.DecimalSep);
+  const std::optional<double> typed = mainwindow::BoxNumber(f, f.RespF);
   const float shown = typed ? engine::Sng(*typed) : f.RespFreq;
   f.Label35.Caption = mainwindow::ResponseAtCaption(f, std::isfinite(shown) ? shown : f.RespFreq);
 }

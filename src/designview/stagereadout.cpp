@@ -10,6 +10,7 @@
 #include "mainwindow/calverdonform.h"
 #include "mainwindow/frequencyunit.h"
 #include "mainwindow/listchoices.h"
+#include "mainwindow/entryboxes.h"
 
 namespace designview {
 
@@ -44,7 +45,7 @@ void StageReadout(CalverdonForm& f, int k) {
   const int i = f.SectionCount - k;  // display position
   const QChar sep = f.DecimalSep;
 
-  if (const auto typed = engine::EngValue(f.RespF.Text, sep)) {
+  if (const auto typed = mainwindow::BoxNumber(f, f.RespF)) {
     const float v = engine::Sng(*typed);
     if (std::isfinite(v)) f.RespFreq = v;
   }

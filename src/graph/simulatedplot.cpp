@@ -16,6 +16,7 @@
 #include "mainwindow/calverdonform.h"
 #include "mainwindow/frequencyunit.h"
 #include "mainwindow/listchoices.h"
+#include "mainwindow/entryboxes.h"
 
 namespace graph {
 
@@ -133,11 +134,11 @@ void clearReadouts(CalverdonForm& f) {
 void PlotChart_Click(CalverdonForm& f) {
   if (f.PlotResponse.Enabled) return;
 
-  f.StageCount = engine::CInt(engine::EngValue(f.Text18.Text, f.DecimalSep).value_or(0));
+  f.StageCount = engine::CInt(mainwindow::BoxNumber(f, f.Text18).value_or(0));
   double product = 1.0;
   for (int i = 0; i < std::clamp(f.StageCount, 0, 5); ++i)
     if (!f.GainTB[i].Text.isEmpty())
-      product *= engine::EngValue(f.GainTB[i].Text, f.DecimalSep).value_or(1.0);
+      product *= mainwindow::BoxNumber(f, f.GainTB[i]).value_or(1.0);
   const float totalDb = engine::Sng(20 * std::log10(product));
   f.TotalGainDb = std::isfinite(totalDb) ? totalDb : 0.0f;
   LabelAmplitudeAxis(f, f.TotalGainDb);
@@ -233,7 +234,7 @@ void PlotChart_Click(CalverdonForm& f) {
 
   // The readouts at the response frequency, under their heading; empty when the simulation
   // did not reach it.
-  const float typed = engine::Sng(engine::EngValue(f.RespF.Text, f.DecimalSep).value_or(0));
+  const float typed = engine::Sng(mainwindow::BoxNumber(f, f.RespF).value_or(0));
   if (std::isfinite(typed)) f.Label35.Caption = mainwindow::ResponseAtCaption(f, typed);
   if (const std::optional<Reading> r =
           responseAt(Points{f, f.SimPhase, last}, typed / mainwindow::FreqUnitFactorOf(f))) {

@@ -71,10 +71,17 @@ struct CommittedNumber {
   QString textBeforeToggle;
   int toggledTo = -1;  // the "Rad/s" value the last toggle converted to; -1 none
 };
+// EntryValues holds, for every entry box, the number its last commit read from the text it
+// left (in the box's own unit): later steps take it while the box still shows that text.
+struct CommittedValue {
+  QString text;
+  double value = 0;
+};
 struct EntryCommits {
   QHash<QString, QString> EntryReference;
   QString PendingEntry;
   QHash<QString, CommittedNumber> EntryNumbers;
+  QHash<QString, CommittedValue> EntryValues;
 };
 
 // The design as entered: the values the entry handlers store, and the entry and prompt state.

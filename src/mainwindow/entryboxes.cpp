@@ -28,6 +28,32 @@ std::optional<float> EngSingle(const CalverdonForm& f, const QString& text) {
   return s;
 }
 
+QString EntryKey(const forms::TextBox& box) {
+  return box.Index < 0 ? box.Name : QStringLiteral("%1(%2)").arg(box.Name).arg(box.Index);
+}
+
+std::optional<double> BoxNumber(const CalverdonForm& f, const forms::TextBox& box) {
+  const auto it = f.EntryValues.constFind(EntryKey(box));
+  if (it != f.EntryValues.constEnd() && it->text == box.Text) return it->value;
+  return EngNumber(f, box.Text);
+}
+
+std::optional<float> BoxSingle(const CalverdonForm& f, const forms::TextBox& box) {
+  const std::optional<double> v = BoxNumber(f, box);
+  if (!v) return std::nullopt;
+  const float s = engine::Sng(*v);
+  if (!std::isfinite(s)) return std::nullopt;
+  return s;
+}
+
+void NoteBoxNumber(CalverdonForm& f, const forms::TextBox& box) {
+  const QString key = EntryKey(box);
+  if (const std::optional<double> v = EngNumber(f, box.Text))
+    f.EntryValues.insert(key, {box.Text, *v});
+  else
+    f.EntryValues.remove(key);
+}
+
 QString EngText(const CalverdonForm& f, double value, int digits) {
   return engine::Engsuffix(engine::Sng(value), digits, QString(), f.DecimalSep);
 }

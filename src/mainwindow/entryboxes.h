@@ -29,6 +29,18 @@ std::optional<double> EngNumber(const CalverdonForm& f, const QString& text);
 // The same in single precision; nothing also when it has no single-precision value.
 std::optional<float> EngSingle(const CalverdonForm& f, const QString& text);
 
+// The name an entry box goes by in the commit state: "Text34" or "GainTB(2)".
+QString EntryKey(const forms::TextBox& box);
+
+// The number an entry box stands for: the number its last commit read, while the box still
+// shows the text it was committed with; else the value of its text, read again only then.
+// Nothing when the text cannot be read.
+std::optional<double> BoxNumber(const CalverdonForm& f, const forms::TextBox& box);
+// The same in single precision; nothing also when it has no single-precision value.
+std::optional<float> BoxSingle(const CalverdonForm& f, const forms::TextBox& box);
+// Reads a box's text once and keeps the number it stands for (a commit does this).
+void NoteBoxNumber(CalverdonForm& f, const forms::TextBox& box);
+
 // A value in engineering notation with `digits` significant digits and no unit.
 QString EngText(const CalverdonForm& f, double value, int digits);
 

@@ -223,7 +223,11 @@ bool ChangedSinceReference(const CalverdonForm& f, const QString& name) {
 }
 
 void NoteEntryReference(CalverdonForm& f, const QString& name) {
-  if (const forms::TextBox* box = boxNamed(f, name)) f.EntryReference.insert(name, box->Text);
+  const forms::TextBox* box = boxNamed(f, name);
+  if (box == nullptr) return;
+  // What the box was committed with, and the number it stands for, read once here.
+  f.EntryReference.insert(name, box->Text);
+  NoteBoxNumber(f, *box);
 }
 
 void RegisterEntryBox(CalverdonForm& f, const QString& name, int topic, bool recordsLastEntry,

@@ -5,6 +5,7 @@
 #include "engine/engnotation.h"
 #include "engine/rounding.h"
 #include "mainwindow/calverdonform.h"
+#include "mainwindow/entryboxes.h"
 
 namespace mainwindow {
 
@@ -13,16 +14,8 @@ double FreqUnitFactorOf(const CalverdonForm& f) {
   return std::isfinite(k) && k > 0 ? k : 1.0;
 }
 
-namespace {
-
-QString keyOf(const forms::TextBox& box) {
-  return box.Index < 0 ? box.Name : QStringLiteral("%1(%2)").arg(box.Name).arg(box.Index);
-}
-
-}  // namespace
-
 std::optional<double> FrequencyBoxHertz(const CalverdonForm& f, const forms::TextBox& box) {
-  const auto it = f.EntryNumbers.constFind(keyOf(box));
+  const auto it = f.EntryNumbers.constFind(EntryKey(box));
   if (it != f.EntryNumbers.constEnd() && it->text == box.Text) return it->hertz;
   const auto v = engine::EngValue(box.Text, f.DecimalSep);
   if (!v) return std::nullopt;
@@ -30,7 +23,7 @@ std::optional<double> FrequencyBoxHertz(const CalverdonForm& f, const forms::Tex
 }
 
 void NoteFrequencyBox(CalverdonForm& f, const forms::TextBox& box) {
-  const QString key = keyOf(box);
+  const QString key = EntryKey(box);
   const auto it = f.EntryNumbers.constFind(key);
   // A box still showing what it was committed with keeps its exact number.
   if (it != f.EntryNumbers.constEnd() && it->text == box.Text) return;
@@ -45,7 +38,7 @@ void ShowFrequencyBoxHertz(CalverdonForm& f, forms::TextBox& box, double hertz) 
   const int digits = f.DisplayDigits > 0 ? f.DisplayDigits : 3;
   box.Text = engine::Engsuffix(engine::Sng(hertz * FreqUnitFactorOf(f)), digits, QString(),
                                f.DecimalSep);
-  f.EntryNumbers.insert(keyOf(box), {box.Text, hertz, QString(), -1});
+  f.EntryNumbers.insert(EntryKey(box), {box.Text, hertz, QString(), -1});
 }
 
 QString ResponseAtCaption(const CalverdonForm& f, float shown) {
@@ -63,7 +56,7 @@ void Rad_Click(CalverdonForm& f) {
     // Read in the unit the box was written in (the factor still holds the old unit).
     const std::optional<double> hertz = FrequencyBoxHertz(f, *box);
     if (!hertz) continue;
-    const QString key = keyOf(*box);
+    const QString key = EntryKey(*box);
     const CommittedNumber last = f.EntryNumbers.value(key);
     if (last.toggledTo >= 0 && last.toggledTo != checked && last.text == box->Text) {
       // A toggle back before any edit shows the text the first toggle replaced.

@@ -47,7 +47,7 @@ int wholeCount(CalverdonForm& f, forms::TextBox& box) {
 }
 
 // The number in the band-pass Q box, 0 when it holds none.
-double bandQ(const CalverdonForm& f) { return EngNumber(f, f.Text3.Text).value_or(0.0); }
+double bandQ(const CalverdonForm& f) { return BoxNumber(f, f.Text3).value_or(0.0); }
 
 struct FamilyLimit {
   int bandPass, notch;

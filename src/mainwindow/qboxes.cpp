@@ -178,7 +178,7 @@ void Qtotal_LostFocus(CalverdonForm& f) {
     return;
   }
   // An empty or unreadable box has no total to divide: the scale stays as it was.
-  const auto q = EngNumber(f, f.Qtotal.Text);
+  const auto q = BoxNumber(f, f.Qtotal);
   if (!q) return;
   const float scale = engine::Sng(*q / f.CustomQProduct);
   if (std::isfinite(scale)) f.CustomQScale = scale;

@@ -92,7 +92,7 @@ bool QInput_Take(CalverdonForm& f, int i) {
     // notch stage has no such end: it takes the band Q, which the design then uses.
     if (!ChosenPassBandIs(f, engine::IsBandPassOrNotch)) return false;
     readable = false;
-    value = EngNumber(f, f.Text3.Text).value_or(1.0);
+    value = BoxNumber(f, f.Text3).value_or(1.0);
   }
   const double q = SectionQInLimits(f, *value);
   if (ChosenPassBandIs(f, engine::PassBand::BandPass)) limitBandPassGain(f, i, q);

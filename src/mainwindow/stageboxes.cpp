@@ -175,7 +175,7 @@ std::optional<double> GainTB_Take(CalverdonForm& f, int i) {
 
   if (isBandPass(f)) {
     // A band-pass stage cannot have more gain than its Q.
-    const std::optional<double> q = EngNumber(f, f.QInput[i].Text);
+    const std::optional<double> q = BoxNumber(f, f.QInput[i]);
     if (q && *q > 0 && engine::Sng(g) > engine::Sng(*q)) {
       box.Text = NumberText(f, *q);
       g = gainNumber(f, box.Text).value_or(*q);
