@@ -16,6 +16,7 @@
 #include "mainwindow/calverdonform.h"
 #include "mainwindow/frequencyunit.h"
 #include "mainwindow/listchoices.h"
+#include "mainwindow/poleboxes.h"
 
 namespace graph {
 
@@ -135,7 +136,7 @@ void PlotChart_Click(CalverdonForm& f) {
 
   f.StageCount = engine::CInt(engine::EngValue(f.Text18.Text, f.DecimalSep).value_or(0));
   double product = 1.0;
-  for (int i = 0; i < std::clamp(f.StageCount, 0, 5); ++i)
+  for (int i = 0; i < std::clamp(f.StageCount, 0, mainwindow::kMaxStages); ++i)
     if (!f.GainTB[i].Text.isEmpty())
       product *= engine::EngValue(f.GainTB[i].Text, f.DecimalSep).value_or(1.0);
   const float totalDb = engine::Sng(20 * std::log10(product));

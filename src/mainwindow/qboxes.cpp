@@ -17,7 +17,6 @@ namespace mainwindow {
 
 namespace {
 
-constexpr int kStageRows = 5;
 constexpr double kMinRipple = 0.001, kMaxRipple = 10;
 constexpr double kMinBandQ = 0.51;
 
@@ -121,7 +120,7 @@ void Text3_Validate(CalverdonForm& f, bool&) {
   const float bandQ = engine::Sng(cleanNumber(f, box, QStringLiteral("1")).value_or(1.0));
 
   const std::optional<engine::PassBand> band = ChosenPassBand(f);
-  const int stages = std::clamp(f.PoleCount, 0, kStageRows);
+  const int stages = std::clamp(f.PoleCount, 0, kMaxStages);
   if (band && engine::IsBandPassOrNotch(*band)) {
     for (int i = 0; i < stages; ++i) f.QInput[static_cast<std::size_t>(i)].Text = box.Text;
   }

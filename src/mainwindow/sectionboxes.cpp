@@ -15,7 +15,7 @@ namespace mainwindow {
 
 namespace {
 
-bool isStageRow(int i) { return i >= 0 && i < kMaxStages; }
+bool isStageRow(int i) { return i >= 0 && i < kStageRows; }
 
 // The copies of the half on screen.
 StageTexts& keptFnTexts(CalverdonForm& f) {
