@@ -181,12 +181,12 @@ void runCase(Writer& w, const Case& c, int number) {
   f.Text34.Text = sep(c.cutoff);
   f.Text2.Text = sep(c.edge2);
   f.Text19.Text = sep(c.ripple);
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < mainwindow::kStageRows; ++i) {
     f.GainTB[i].Text = i < int(c.gains.size()) ? sep(c.gains[i]) : QString();
     if (i < int(c.fn.size())) f.FnInput[i].Text = sep(c.fn[i]);
     if (i < int(c.q.size())) f.QInput[i].Text = sep(c.q[i]);
   }
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < mainwindow::kStageRows; ++i) {
     f.C1Entry[i].Text = sep(c.c1);
     f.C2Entry[i].Text = sep(c.c2);
   }

@@ -23,6 +23,12 @@ namespace designfiles {
 
 namespace {
 
+using mainwindow::kStageRows;
+
+// The record holds the texts of every stage row.
+static_assert(std::tuple_size_v<decltype(DesignRecord::c1)> == kStageRows &&
+              std::tuple_size_v<decltype(DesignRecord::fn)> == kStageRows);
+
 class SaveFileWriter : public FileWriter {
  public:
   bool write(const QString& path, const QByteArray& bytes) override {
@@ -37,7 +43,7 @@ FileWriter*& writerSlot() {
 
 // The boxes whose texts the file holds, set without running any handler.
 void applyBoxTexts(CalverdonForm& f, const DesignRecord& r) {
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < kStageRows; ++k) {
     f.C1Entry[k].Text = r.c1[k];
     f.C2Entry[k].Text = r.c2[k];
     f.GainTB[k].Text = r.gain[k];
@@ -45,7 +51,7 @@ void applyBoxTexts(CalverdonForm& f, const DesignRecord& r) {
   f.C1RealEntry.Text = r.c1Real;
   f.RespF.Text = r.respF;
   f.Text19.Text = r.ripple;
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < kStageRows; ++k) {
     f.FnInput[k].Text = r.fn[k];
     f.QInput[k].Text = r.q[k];
   }
@@ -240,7 +246,7 @@ DesignRecord RecordOf(const CalverdonForm& f) {
   r.resistorIndex = f.ResistorList.ListIndex();
   r.circuitIndex = f.CircuitType.ListIndex();
   r.compValue = f.CompValue.Value();
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < kStageRows; ++k) {
     r.c1[k] = f.C1Entry[k].Text;
     r.c2[k] = f.C2Entry[k].Text;
     r.gain[k] = f.GainTB[k].Text;

@@ -52,7 +52,7 @@ void LoadNoDefaultFile(CalverdonForm& f) {
   f.CapacitorList.SetListIndex(0);
   f.Decades.SetListIndex(0);
   f.CompValue.SetValue(true);
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < mainwindow::kStageRows; ++k) {
     f.C1Entry[k].Text.clear();
     f.C2Entry[k].Text.clear();
     f.GainTB[k].Text.clear();

@@ -6,6 +6,11 @@ namespace designfiles {
 
 namespace {
 
+using mainwindow::kStageRows;
+
+// The record keeps as many section texts per half as the window has stage rows.
+static_assert(std::tuple_size_v<decltype(HalfTexts::gain)> == kStageRows);
+
 // The view of a two-half design, as its view buttons show it: in the total view the buttons
 // offer both halves' sections; in a section view the one visible offers the other half.
 HalfView viewOf(const CalverdonForm& f) {
@@ -19,7 +24,7 @@ HalfTexts keptTexts(const mainwindow::StageTexts& gain, const mainwindow::StageT
                     const mainwindow::StageTexts& q, const QString& c1Real) {
   HalfTexts t;
   t.c1Real = c1Real;
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < kStageRows; ++k) {
     t.gain[k] = gain[k];
     t.fn[k] = fn[k];
     t.q[k] = q[k];
@@ -30,7 +35,7 @@ HalfTexts keptTexts(const mainwindow::StageTexts& gain, const mainwindow::StageT
 void keep(const HalfTexts& t, mainwindow::StageTexts& gain, mainwindow::StageTexts& fn,
           mainwindow::StageTexts& q, QString& c1Real) {
   c1Real = t.c1Real;
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < kStageRows; ++k) {
     gain[k] = t.gain[k];
     fn[k] = t.fn[k];
     q[k] = t.q[k];
@@ -41,13 +46,13 @@ void keep(const HalfTexts& t, mainwindow::StageTexts& gain, mainwindow::StageTex
 // box per two-pole section (an odd order's first row is its real pole).
 int sectionBoxPoles(const CalverdonForm& f) {
   int rows = 0;
-  while (rows < 5 && f.FnInput[rows].Visible) ++rows;
+  while (rows < kStageRows && f.FnInput[rows].Visible) ++rows;
   return rows > 0 && !f.QInput[0].Visible ? 2 * rows - 1 : 2 * rows;
 }
 
 void showSectionBoxes(CalverdonForm& f, int poles) {
   const int rows = (poles + 1) / 2;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kStageRows; ++i) {
     f.FnInput[i].Visible = i < rows;
     f.QInput[i].Visible = i < rows && (i > 0 || poles % 2 == 0);
   }

@@ -19,14 +19,15 @@ namespace designview {
 namespace {
 
 using mainwindow::kMaxStages;
+using mainwindow::kStageRows;
 
 int stageCount(const CalverdonForm& f) { return std::clamp(f.PoleCount, 0, kMaxStages); }
 
 // The stage letters of the readout rows: A for the first stage, up to the last stage.
 void showStageLetters(CalverdonForm& f) {
-  forms::Label* letters[kMaxStages] = {&f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.Label6};
+  forms::Label* letters[kStageRows] = {&f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.Label6};
   const int stages = stageCount(f);
-  for (int i = 0; i < kMaxStages; ++i) {
+  for (int i = 0; i < kStageRows; ++i) {
     letters[i]->Caption = QString(QChar('A' + i));
     letters[i]->Visible = i == 0 || i < stages;
   }

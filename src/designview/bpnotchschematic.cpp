@@ -19,6 +19,7 @@ namespace designview {
 namespace {
 
 using mainwindow::kMaxStages;
+using mainwindow::kStageRows;
 
 void setVisible(std::initializer_list<forms::Control*> controls, bool visible) {
   for (forms::Control* c : controls) c->Visible = visible;
@@ -127,7 +128,7 @@ void joinStages(CalverdonForm& f) {
 // and emptied.
 void showStageEntries(CalverdonForm& f) {
   const double factor = mainwindow::FreqUnitFactorOf(f);
-  for (int i = 0; i < kMaxStages; ++i) {
+  for (int i = 0; i < kStageRows; ++i) {
     forms::TextBox& fn = f.FnInput[i];
     forms::TextBox& q = f.QInput[i];
     if (i < f.PoleCount) {
@@ -154,7 +155,7 @@ void showStageEntries(CalverdonForm& f) {
 }  // namespace
 
 void ShowBandPassStage(CalverdonForm& f, int i, bool divider) {
-  if (i < 0 || i >= kMaxStages) return;
+  if (i < 0 || i >= kStageRows) return;
   f.MFBbpwres[i].Visible = divider;
   f.MFBbpnores[i].Visible = !divider;
   placeLabels(f, i, divider ? kBandPassWithDivider : kBandPassWithoutDivider);

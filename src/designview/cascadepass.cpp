@@ -24,6 +24,7 @@ namespace designview {
 namespace {
 
 using engine::BuiltStage;
+using mainwindow::kStageRows;
 
 bool usable(double v) { return std::isfinite(v) && v > 0.0; }
 
@@ -40,7 +41,7 @@ void setUpChoices(CalverdonForm& f) {
 // Section gains from the gain boxes of the two-pole stages; an empty or unreadable box is 1.
 void readSectionGains(CalverdonForm& f) {
   if (f.BothHalvesDone) return;
-  const int last = std::min<int>(engine::CInt(f.PoleCount / 2.0 - 1.0), 4);
+  const int last = std::min<int>(engine::CInt(f.PoleCount / 2.0 - 1.0), kStageRows - 1);
   for (int i = 0; i <= last; ++i) {
     forms::TextBox& box = f.GainTB[i];
     float gain = 1.0f;
@@ -59,7 +60,7 @@ void readSectionGains(CalverdonForm& f) {
 // Nothing to show for section k: its readouts, its value labels and its table row are empty.
 void clearStageCaptions(CalverdonForm& f, int k) {
   const int p = f.SectionCount - k;
-  if (p < 0 || p > 4) return;
+  if (p < 0 || p >= kStageRows) return;
   f.DCgain[p].Caption.clear();
   f.ShownStageGain[p].reset();
   f.GainF[p].Caption.clear();
@@ -68,7 +69,7 @@ void clearStageCaptions(CalverdonForm& f, int k) {
   if (f.RealPoleShift == 1 && k == f.SectionCount) {
     f.RealR.Caption.clear();
     f.RealC.Caption.clear();
-  } else if (const int i = p - f.RealPoleShift; i >= 0 && i < 5) {
+  } else if (const int i = p - f.RealPoleShift; i >= 0 && i < kStageRows) {
     for (forms::Label* label : {&f.R1[i], &f.R2[i], &f.R3[i], &f.R4[i], &f.C1L[i], &f.C2L[i]})
       label->Caption.clear();
   }
@@ -98,7 +99,7 @@ void setUp(CalverdonForm& f) {
   }
   const int m = f.SectionCount - f.RealPoleShift;
   const bool fullyDifferential = f.CircuitMode == 0 && mainwindow::FullyDifferentialChosen(f);
-  for (int j = 0; j < m && j < 5; ++j) {
+  for (int j = 0; j < m && j < kStageRows; ++j) {
     const int box = m - 1 - j;
     const double c1 = mainwindow::BoxNumber(f, f.C1Entry[box]).value_or(0.0);
     if (c1 != 0.0) f.SectionC1[j + 1] = engine::Sng(c1);
@@ -121,7 +122,8 @@ engine::PolePairInputs polePairInputs(const CalverdonForm& f) {
   in.CustomQScale = f.CustomQScale;
   in.PolesLowPass = engine::NumberIn(f.Text18.Text, sep);
   in.PolesHighPass = engine::NumberIn(f.Text1.Text, sep);
-  for (int r = 0; r < 5; ++r) {
+  static_assert(std::tuple_size_v<decltype(in.Sections)> == kStageRows);
+  for (int r = 0; r < kStageRows; ++r) {
     engine::SectionEntry& e = in.Sections[r];
     e.FnShown = f.FnInput[r].Visible;
     e.QShown = f.QInput[r].Visible;
@@ -212,7 +214,7 @@ void showStageGain(CalverdonForm& f, int p, double gain) {
 void requiredGainBandwidth(CalverdonForm& f) {
   const QChar sep = f.DecimalSep;
   const int m = f.SectionCount - f.RealPoleShift;
-  for (int q = std::min(m, 4); q >= 0; --q) {
+  for (int q = std::min(m, kStageRows - 1); q >= 0; --q) {
     std::optional<double> gbp;
     if (q == 0 && f.RealPoleShift == 1) {
       gbp = engine::RealPoleGainBandwidth(f.StageF0[0]);
@@ -225,7 +227,7 @@ void requiredGainBandwidth(CalverdonForm& f) {
                               ? engine::Engsuffix(v, f.DisplayDigits, QStringLiteral("Hz"), sep)
                               : QString();
   }
-  if (f.RealPoleShift == 0 && f.SectionCount < 5) f.GBPreq[f.SectionCount].Caption.clear();
+  if (f.RealPoleShift == 0 && f.SectionCount < kStageRows) f.GBPreq[f.SectionCount].Caption.clear();
 }
 
 // The gain caption of a two-pole stage and its realised gain.
@@ -270,7 +272,7 @@ bool buildSection(CalverdonForm& f, int k, BuiltStage& s, float& threePoleR1, bo
   f.SectionGain[0] = 1.0f;
   f.StageGain = f.SectionGain[p + 1 - f.RealPoleShift];
 
-  const bool hasBoxes = box >= 0 && box < 5;
+  const bool hasBoxes = box >= 0 && box < kStageRows;
   if (hasBoxes) {
     if (f.C1Entry[box].Text.isEmpty() && !f.C2Edited[box]) f.SectionC1[k] = 0;
     if (f.C2Entry[box].Text.isEmpty() && !f.C1Edited[box]) f.SectionC2[k] = 0;
@@ -444,10 +446,10 @@ void CascadePass(CalverdonForm& f, std::vector<BuiltStage>* built) {
   // With "Use 3 pole section" the real pole feeds stage A without an amplifier: it is shown
   // once the two are designed together.
   const bool threePole = f.ThreePole.Checked && f.RealPoleShift == 1 && f.SectionCount >= 2 &&
-                         f.SectionCount <= 5;
+                         f.SectionCount <= engine::kMaxSections;
   std::optional<BuiltStage> realPole;
   float threePoleR1 = 0;  // R1 of a real pole merged into the next stage
-  for (int k = std::min(f.SectionCount, 5); k >= 1; --k) {
+  for (int k = std::min(f.SectionCount, engine::kMaxSections); k >= 1; --k) {
     f.SectionIndex = k;
     BuiltStage s;
     const bool linkedPair = realPole && k == f.SectionCount - 1;

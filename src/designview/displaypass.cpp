@@ -102,7 +102,7 @@ void passBody(CalverdonForm& f) {
   f.SetMousePointer(forms::kPointerHourglass);
 
   if (f.RespFreq == 0) f.RespFreq = 1000.0f;
-  for (int i = 0; i <= 5; ++i) {
+  for (int i = 0; i <= mainwindow::kStageRows; ++i) {
     f.StageRespDb[i] = 0;
     f.StageWork[i] = 0;
     f.StageF0[i] = 0;

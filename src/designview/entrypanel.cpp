@@ -13,6 +13,7 @@
 
 namespace designview {
 
+using mainwindow::kStageRows;
 using mainwindow::SetInUse;
 
 namespace {
@@ -175,7 +176,7 @@ void ApplyKeptSectionTexts(CalverdonForm& f) {
   if (engine::IsSingleFilter(*band)) {
     for (auto* set : {&f.LowPassGainText, &f.LowPassFnText, &f.QTextLP, &f.HighPassGainText,
                       &f.HighPassFnText, &f.QTextHP})
-      for (int i = 0; i <= 4; ++i) (*set)[i].clear();
+      for (int i = 0; i < kStageRows; ++i) (*set)[i].clear();
     f.LowPassC1RealText.clear();
     f.HighPassC1RealText.clear();
     return;
@@ -188,7 +189,7 @@ void ApplyKeptSectionTexts(CalverdonForm& f) {
     // Custom sections: the first time a half is shown, it keeps what the boxes hold.
     auto keep = [&f](mainwindow::StageTexts& gain, mainwindow::StageTexts& fn,
                      mainwindow::StageTexts& q, QString& c1Real) {
-      for (int i = 0; i <= 4; ++i) {
+      for (int i = 0; i < kStageRows; ++i) {
         gain[i] = f.GainTB[i].Text;
         fn[i] = f.FnInput[i].Text;
         q[i] = f.QInput[i].Text;
@@ -202,7 +203,7 @@ void ApplyKeptSectionTexts(CalverdonForm& f) {
   }
 
   const bool high = f.HighPassHalf == 1;
-  for (int i = 0; i <= 4; ++i) {
+  for (int i = 0; i < kStageRows; ++i) {
     if (f.BothHalvesDone) {
       f.GainTB[i].Text.clear();
       f.FnInput[i].Text.clear();

@@ -12,6 +12,7 @@ namespace designview {
 
 namespace {
 
+using mainwindow::kStageRows;
 using mainwindow::SetInUse;
 
 void hide(std::initializer_list<forms::Control*> controls) {
@@ -88,7 +89,7 @@ bool twoPoleStageAt(const CalverdonForm& f, int i) { return f.PoleCount >= 2 * (
 
 void showSallenKeyStages(CalverdonForm& f) {
   const bool highPass = f.HighPassHalf != 0;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kStageRows; ++i) {
     if (twoPoleStageAt(f, i)) {
       setVisible({&f.R1[i], &f.R2[i], &f.C1L[i], &f.C2L[i], &f.SecLabel[i]}, true);
       if (i > 0) f.schLine[i - 1].Visible = true;
@@ -112,7 +113,7 @@ void showSallenKeyStages(CalverdonForm& f) {
 void showMfbStages(CalverdonForm& f) {
   const bool highPass = f.HighPassHalf != 0;
   const bool differential = fullyDifferential(f);
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kStageRows; ++i) {
     hide({&f.R4[i], &f.SK[i], &f.SKg1[i]});
     if (twoPoleStageAt(f, i)) {
       setVisible({&f.R1[i], &f.R2[i], &f.R3[i], &f.C1L[i], &f.C2L[i], &f.SecLabel[i]}, true);
@@ -190,7 +191,7 @@ void HideSchematics(CalverdonForm& f) {
   hide({&f.FDARealHP, &f.FDA1p, &f.FDARealNoAmpHP, &f.FDARealNoAmpLP, &f.RealPole, &f.RealHP,
         &f.RealNoAmp, &f.RealNoAmpHP});
   hide({&f.RealR, &f.RealC, &f.RealPlabel});
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < kStageRows; ++i)
     hide({&f.MFBsch[i], &f.MFBschHP[i], &f.MFBbpwres[i], &f.MFBbpnores[i], &f.Fleige[i],
           &f.FDAsch[i], &f.FDAschHP[i], &f.SKhp[i], &f.SKg1HP[i], &f.SK[i], &f.SKg1[i],
           &f.R1[i], &f.R2[i], &f.R3[i], &f.R4[i], &f.R5[i], &f.R6[i], &f.C1L[i], &f.C2L[i],
@@ -200,7 +201,7 @@ void HideSchematics(CalverdonForm& f) {
 }
 
 void ResetStageEntries(CalverdonForm& f) {
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < kStageRows; ++i)
     for (forms::TextBox* box : {&f.C1Entry[i], &f.C2Entry[i], &f.C3Entry[i], &f.GainTB[i]})
       SetInUse(*box, false);
   SetInUse(f.C1RealEntry, false);
@@ -210,7 +211,7 @@ void ResetStageEntries(CalverdonForm& f) {
   const bool stagesInUse =
       !mainwindow::ChosenPassBandIs(f, engine::IsBandPassOrNotch) && !f.BothHalvesDone;
   const int twoPoleStages = f.PoleCount > 0 ? f.PoleCount / 2 : 0;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kStageRows; ++i) {
     for (forms::Label* caption :
          {&f.DCgain[i], &f.GainF[i], &f.PhaseF[i], &f.GBPreq[i], &f.Qdisp[i], &f.FSFreq[i]})
       caption->Caption.clear();

@@ -7,6 +7,7 @@
 #include "engine/numbertext.h"
 #include "engine/rounding.h"
 #include "engine/sectionresponse.h"
+#include "engine/sections.h"
 #include "mainwindow/calverdonform.h"
 #include "mainwindow/frequencyunit.h"
 #include "mainwindow/listchoices.h"
@@ -16,14 +17,16 @@ namespace designview {
 
 namespace {
 
+using mainwindow::kStageRows;
+
 void showStageLetters(CalverdonForm& f) {
-  forms::Label* letters[5] = {&f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.Label6};
-  for (int i = 1; i < 5; ++i) letters[i]->Visible = false;
+  forms::Label* letters[kStageRows] = {&f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.Label6};
+  for (int i = 1; i < kStageRows; ++i) letters[i]->Visible = false;
   const std::optional<engine::PassBand> band = mainwindow::ChosenPassBand(f);
   if (band && engine::IsCascade(*band)) {
-    static const char* const kOdd[5] = {"Real ", "A ", "B ", "C ", "D "};
-    static const char* const kEven[5] = {"A ", "B ", "C ", "D ", "E "};
-    for (int i = 0; i < 5; ++i)
+    static const char* const kOdd[kStageRows] = {"Real ", "A ", "B ", "C ", "D "};
+    static const char* const kEven[kStageRows] = {"A ", "B ", "C ", "D ", "E "};
+    for (int i = 0; i < kStageRows; ++i)
       letters[i]->Caption = QLatin1String(f.OddOrder != 0 ? kOdd[i] : kEven[i]);
   } else if (!band) {
     f.Label2.Caption = QStringLiteral("HP");
@@ -41,7 +44,7 @@ void showStageLetters(CalverdonForm& f) {
 }  // namespace
 
 void StageReadout(CalverdonForm& f, int k) {
-  if (k < 1 || k > 5 || k > f.SectionCount) return;
+  if (k < 1 || k > engine::kMaxSections || k > f.SectionCount) return;
   const int i = f.SectionCount - k;  // display position
   const QChar sep = f.DecimalSep;
 

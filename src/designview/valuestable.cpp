@@ -5,6 +5,7 @@
 #include "designview/sensitivities.h"
 #include "engine/engnotation.h"
 #include "engine/rounding.h"
+#include "engine/sections.h"
 #include "mainwindow/calverdonform.h"
 #include "mainwindow/listchoices.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using engine::BuiltStage;
 using engine::Part;
+using mainwindow::kStageRows;
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
@@ -29,7 +31,7 @@ QString none2(int a, int b, int c) {
   return blanks(a) + QStringLiteral("--; --") + blanks(b) + QStringLiteral("--; --") + blanks(c);
 }
 
-const char* const kRowNames[5] = {"A    ", "B    ", "C    ", "D    ", "E    "};
+const char* const kRowNames[kStageRows] = {"A    ", "B    ", "C    ", "D    ", "E    "};
 
 // The part of the high-pass stage that replaces a prototype part: a capacitor C becomes the
 // resistor 1/(2 pi f0 C), a resistor R the capacitor 1/(2 pi fh R), with fh = fc^2 / f0.
@@ -70,7 +72,7 @@ QString ValuesTableHeader(int circuitMode, int highPassHalf) {
 
 void ValuesTableRow(CalverdonForm& f, const BuiltStage& s) {
   const int k = s.Section;
-  if (k < 1 || k > 5) return;
+  if (k < 1 || k > engine::kMaxSections) return;
   f.DisplayDigits = 3;
   const bool sk = f.CircuitMode == 1;
   const bool mfb = f.CircuitMode == 0;
@@ -79,7 +81,7 @@ void ValuesTableRow(CalverdonForm& f, const BuiltStage& s) {
   const int q = f.SectionCount - k + 1 - f.RealPoleShift;
   const bool real = f.PoleCount % 2 != 0 && k == f.SectionCount;
   const QString rowName = real ? QStringLiteral("Real")
-                               : (q >= 1 && q <= 5 ? QLatin1String(kRowNames[q - 1]) : QString());
+                               : (q >= 1 && q <= kStageRows ? QLatin1String(kRowNames[q - 1]) : QString());
   const int i = f.SectionCount - k - f.RealPoleShift;  // label element
   forms::TextBox* row = f.ValuesTableRow(46 - k);
 
@@ -97,7 +99,7 @@ void ValuesTableRow(CalverdonForm& f, const BuiltStage& s) {
       if (real) {
         f.RealR.Caption = cell(Part::R1);
         f.RealC.Caption = cell(Part::C1);
-      } else if (i >= 0 && i < 5) {
+      } else if (i >= 0 && i < kStageRows) {
         f.R1[i].Caption = cell(Part::R1);
         f.R2[i].Caption = cell(Part::R2);
         f.R3[i].Caption = cell(Part::R3);
@@ -196,7 +198,7 @@ void ValuesTableRow(CalverdonForm& f, const BuiltStage& s) {
     if (real) {
       f.RealR.Caption = res(s.R1);
       f.RealC.Caption = cap(fd ? s.C1 / 2.0 : s.C1);
-    } else if (i >= 0 && i < 5) {
+    } else if (i >= 0 && i < kStageRows) {
       f.R1[i].Caption = res(s.R1);
       f.R2[i].Caption = res(s.R2);
       f.R3[i].Caption = res(s.R3);
@@ -213,7 +215,7 @@ void ValuesTableRow(CalverdonForm& f, const BuiltStage& s) {
     // capacitor is therefore C1/2, and the high-pass bridging resistor the one exchanged for
     // C1/2, twice the single-ended one (as C2 of the fully differential stages).
     f.RealC.Caption = res(exchanged(fd ? s.C1 / 2.0 : s.C1, f0));
-  } else if (i >= 0 && i < 5) {
+  } else if (i >= 0 && i < kStageRows) {
     f.R1[i].Caption = cap(exchanged(s.R1, fh));
     f.R2[i].Caption = cap(exchanged(s.R2, fh));
     if (sk) {

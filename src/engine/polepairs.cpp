@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxPoles = 10;
-
 // Rounds to single precision when the value fits; empty for overflow and non-finite values.
 std::optional<float> single(double x) {
   if (!std::isfinite(x) || std::fabs(x) > FLT_MAX) return std::nullopt;
@@ -107,7 +105,7 @@ bool customFnQ(int m, const PolePairInputs& in, SectionArray& b0, SectionArray& 
   if (!usableFrequency(fc)) return hideQ0;
   const bool highPass = in.HighPassHalf != 0;
 
-  for (int j = 1; j <= 5; ++j) {
+  for (int j = 1; j <= kMaxSections; ++j) {
     const int row = j - 1;
     const int section = m + 1 - j;
     if (section < 1) break;

@@ -37,7 +37,7 @@ struct PolePairInputs {
   double PolesLowPass = 0;
   double PolesHighPass = 0;
   // Per-section boxes, row 0 = stage A = the last section.
-  std::array<SectionEntry, 5> Sections{};
+  std::array<SectionEntry, kMaxSections> Sections{};
 };
 
 // What it produces, for the design pass to apply.

@@ -10,7 +10,7 @@ struct Section {
 };
 
 // A row holds the sections of one pole count; unused places are {0, 0}.
-using Row = Section[5];
+using Row = Section[kMaxSections];
 
 // Bessel, normalised to a 3 dB frequency of 1 rad/s, for 1 to 10 poles.
 //

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+// The most poles a design has, and so the most sections of its cascade: Int(10/2 + 0.5) = 5.
+inline constexpr int kMaxPoles = 10;
+inline constexpr int kMaxSections = (kMaxPoles + 1) / 2;
+
 using SectionArray = std::array<float, 21>;
 
 // Highest usable section index of a SectionArray.

@@ -11,6 +11,7 @@
 #include "graph/surface.h"
 #include "mainwindow/calverdonform.h"
 #include "mainwindow/entryboxes.h"
+#include "mainwindow/frequencyboxes.h"
 #include "mainwindow/frequencyunit.h"
 
 namespace graph {
@@ -20,8 +21,6 @@ namespace {
 constexpr int kTopLabel = 0, kBottomLabel = 8;
 constexpr int kTopPrompt = 21, kBottomPrompt = 20;
 constexpr int kStartLabel = 0, kEndLabel = 3;
-// The window boxes hold frequencies the frequency boxes allow.
-constexpr double kLowestWindowHertz = 0.001, kHighestWindowHertz = 2e8;
 // The narrowest window the axis draws (below it the decades fall back to three).
 constexpr double kLeastWindowDecades = 0.01;
 
@@ -87,7 +86,9 @@ void leaveWindowBox(CalverdonForm& f, forms::TextBox& box) {
   } else if (!(std::fabs(*hertz) > 0) || !std::isfinite(*hertz)) {
     closeWindowBox(box);
   } else {
-    const double v = std::clamp(std::fabs(*hertz), kLowestWindowHertz, kHighestWindowHertz);
+    // The window boxes hold frequencies the frequency boxes allow.
+    const double v =
+        std::clamp(std::fabs(*hertz), mainwindow::kMinFrequency, mainwindow::kMaxFrequency);
     box.Text = FrequencyLegendText(f, v);
     const double start = windowEndHertz(f, f.StartF, f.Gfreq[kStartLabel]);
     const double end = windowEndHertz(f, f.EndF, f.Gfreq[kEndLabel]);

@@ -17,6 +17,7 @@
 #include "mainwindow/frequencyunit.h"
 #include "mainwindow/listchoices.h"
 #include "mainwindow/entryboxes.h"
+#include "mainwindow/poleboxes.h"
 
 namespace graph {
 
@@ -136,7 +137,7 @@ void PlotChart_Click(CalverdonForm& f) {
 
   f.StageCount = engine::CInt(mainwindow::BoxNumber(f, f.Text18).value_or(0));
   double product = 1.0;
-  for (int i = 0; i < std::clamp(f.StageCount, 0, 5); ++i)
+  for (int i = 0; i < std::clamp(f.StageCount, 0, mainwindow::kMaxStages); ++i)
     if (!f.GainTB[i].Text.isEmpty())
       product *= mainwindow::BoxNumber(f, f.GainTB[i]).value_or(1.0);
   const float totalDb = engine::Sng(20 * std::log10(product));

@@ -12,7 +12,7 @@ namespace graph {
 
 double PassbandGainProduct(CalverdonForm& f) {
   double product = 1;
-  for (int i = 0; i <= 4; ++i) {
+  for (int i = 0; i < mainwindow::kStageRows; ++i) {
     if (const std::optional<double> gain = f.ShownStageGain[i]) product *= *gain;
   }
   f.DCgain[5].Caption = engine::FormatFixedOrZero(product, 1, 3, true, f.DecimalSep);
@@ -56,7 +56,7 @@ QString GraphTitle(const CalverdonForm& f) {
 
 void ShowResponseTotals(CalverdonForm& f) {
   float gain = 0, phase = 0;
-  for (int i = 0; i <= 4; ++i) {
+  for (int i = 0; i < mainwindow::kStageRows; ++i) {
     gain += f.StageRespDb[i];
     phase += f.StageWork[i];
   }

@@ -11,6 +11,7 @@
 #include "mainwindow/entryboxes.h"
 #include "mainwindow/entryhandlers.h"
 #include "mainwindow/listchoices.h"
+#include "mainwindow/poleboxes.h"
 #include "mainwindow/prompts.h"
 
 namespace mainwindow {
@@ -66,7 +67,7 @@ void writeCircuitTypes(CalverdonForm& f, bool bandPassOrNotch) {
 }
 
 void hideCustomBoxes(CalverdonForm& f) {
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kStageRows; ++i) {
     f.QInput[i].Visible = false;
     f.FnInput[i].Visible = false;
   }
@@ -75,7 +76,7 @@ void hideCustomBoxes(CalverdonForm& f) {
 // The pole count in Text18 (rounded half to even), as stages of a band-pass design: 0..5.
 int bandStageCount(const CalverdonForm& f) {
   const int n = engine::CInt(engine::NumberIn(f.Text18.Text, f.DecimalSep));
-  return std::clamp(n, 0, 5);
+  return std::clamp(n, 0, kMaxStages);
 }
 
 // Keeps the custom entries of the half on screen, so the two halves of a wide design keep
@@ -85,7 +86,7 @@ void keepCustomEntriesOfHalf(CalverdonForm& f) {
   StageTexts& gain = high ? f.HighPassGainText : f.LowPassGainText;
   StageTexts& fn = high ? f.HighPassFnText : f.LowPassFnText;
   StageTexts& q = high ? f.QTextHP : f.QTextLP;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kStageRows; ++i) {
     gain[i] = f.GainTB[i].Text;
     fn[i] = f.FnInput[i].Text;
     q[i] = f.QInput[i].Text;
@@ -114,7 +115,7 @@ void Passband_GotFocus(CalverdonForm& f) {
       selectResponse(f, FilterResponse::Butterworth);
     hideCustomBoxes(f);
   } else if (changed) {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kStageRows; ++i) {
       f.QInput[i].Text.clear();
       f.FnInput[i].Text.clear();
     }
@@ -215,7 +216,7 @@ void TypeFilter_GotFocus(CalverdonForm& f) {
 void TransferFn(CalverdonForm& f) {
   const int n = f.PoleCount;
   // Rows 0..4 hold the sections; for an odd order row 0 holds the first-order section.
-  const int lastRow = std::min(static_cast<int>(engine::Int(n / 2.0 - 0.5)), 4);
+  const int lastRow = std::min(static_cast<int>(engine::Int(n / 2.0 - 0.5)), kStageRows - 1);
   const bool even = n % 2 == 0;
   for (int i = 0; i <= lastRow; ++i) {
     if (even || i > 0) {
@@ -234,7 +235,7 @@ void ClearCapEntries(CalverdonForm& f) {
   f.SectionC2.fill(0);
   f.EnteredC1.fill(0);
   f.EnteredC2.fill(0);
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kStageRows; ++i) {
     f.C1Entry[i].Text.clear();
     f.C2Entry[i].Text.clear();
   }

@@ -91,19 +91,19 @@ constexpr std::array kRows = {
     EntryRow{.name = "C1RealEntry", .topic = 110, .recordsLastEntry = true,
              .commit = &commitBox<&C1RealEntry_Validate>, .take = &takeOnly<&C1RealEntry_Take>,
              .inLimits = &capacitorInLimits},
-    EntryRow{.name = "C1Entry", .count = kMaxStages, .topic = 100, .topicPerIndex = 1,
+    EntryRow{.name = "C1Entry", .count = kStageRows, .topic = 100, .topicPerIndex = 1,
              .recordsLastEntry = true, .commit = &commitArray<&C1Entry_Validate>,
              .take = &C1Entry_Take, .inLimits = &capacitorInLimits},
-    EntryRow{.name = "C2Entry", .count = kMaxStages, .topic = 105, .topicPerIndex = 1,
+    EntryRow{.name = "C2Entry", .count = kStageRows, .topic = 105, .topicPerIndex = 1,
              .recordsLastEntry = true, .commit = &commitArray<&C2Entry_Validate>,
              .take = &C2Entry_Take, .inLimits = &capacitorInLimits},
-    EntryRow{.name = "FnInput", .count = kMaxStages, .commit = &commitArray<&FnInput_Validate>,
+    EntryRow{.name = "FnInput", .count = kStageRows, .commit = &commitArray<&FnInput_Validate>,
              .take = &takeOnly<&FnInput_Take>, .fileKeepsEmpty = true,
              .inLimits = &sectionFrequencyInLimits},
-    EntryRow{.name = "QInput", .count = kMaxStages, .commit = &commitArray<&QInput_Validate>,
+    EntryRow{.name = "QInput", .count = kStageRows, .commit = &commitArray<&QInput_Validate>,
              .take = &takeOnly<&QInput_Take>, .fileKeepsEmpty = true,
              .inLimits = &SectionQInLimits},
-    EntryRow{.name = "GainTB", .count = kMaxStages, .topic = 403, .recordsLastEntry = true,
+    EntryRow{.name = "GainTB", .count = kStageRows, .topic = 403, .recordsLastEntry = true,
              .commit = &commitArray<&GainTB_Validate>, .take = &takeOnly<&GainTB_Take>,
              .onFocus = &GainTB_NoteReference},
 };
@@ -198,7 +198,7 @@ QString* keptCopyOf(CalverdonForm& f, const QString& name, int index) {
   const bool high = f.HighPassHalf == 1;
   if (name == QLatin1String("C1RealEntry"))
     return high ? &f.HighPassC1RealText : &f.LowPassC1RealText;
-  if (index < 0 || index >= kMaxStages) return nullptr;
+  if (index < 0 || index >= kStageRows) return nullptr;
   const auto i = static_cast<std::size_t>(index);
   if (name == QLatin1String("FnInput")) return &(high ? f.HighPassFnText : f.LowPassFnText)[i];
   if (name == QLatin1String("QInput")) return &(high ? f.QTextHP : f.QTextLP)[i];

@@ -10,6 +10,7 @@
 #include "mainwindow/entryboxes.h"
 #include "mainwindow/frequencyunit.h"
 #include "mainwindow/listchoices.h"
+#include "mainwindow/poleboxes.h"
 
 namespace mainwindow {
 
@@ -110,7 +111,7 @@ void FillStageFrequencies(CalverdonForm& f, int stages) {
                         QStringLiteral("Hz");
     return;
   }
-  if (n < 2 || n > 5) return;
+  if (n < 2 || n > kMaxStages) return;
   // An empty or unreadable spacing is no stagger: every stage at the centre.
   const double spacing = EngNumber(f, f.SpacF.Text).value_or(0.0);
   // Stage i sits (i - (n - 1) / 2) spacings from the centre.

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "forms/controls.h"
+#include "mainwindow/stagerows.h"
 
 namespace mainwindow {
 
@@ -34,12 +35,12 @@ struct MainWindowControls {
   forms::TextBox SigDig;       // significant digits
   forms::TextBox Vs;           // supply voltage of the simulation
   forms::TextBox Vin;          // source amplitude of the simulation
-  std::array<forms::TextBox, 5> GainTB;   // gain of stage A..E
-  std::array<forms::TextBox, 5> C1Entry;  // C1 of stage A..E
-  std::array<forms::TextBox, 5> C2Entry;  // C2 of stage A..E
-  std::array<forms::TextBox, 5> C3Entry;  // third capacitor of a stage (never enabled)
-  std::array<forms::TextBox, 5> FnInput;  // section frequency entries, by display position
-  std::array<forms::TextBox, 5> QInput;   // section Q entries, by display position
+  std::array<forms::TextBox, kStageRows> GainTB;   // gain of stage A..E
+  std::array<forms::TextBox, kStageRows> C1Entry;  // C1 of stage A..E
+  std::array<forms::TextBox, kStageRows> C2Entry;  // C2 of stage A..E
+  std::array<forms::TextBox, kStageRows> C3Entry;  // third capacitor of a stage (never enabled)
+  std::array<forms::TextBox, kStageRows> FnInput;  // section frequency entries, by display position
+  std::array<forms::TextBox, kStageRows> QInput;   // section Q entries, by display position
 
   // ---- graph limits (hidden until used) ----
   forms::TextBox TopAmp, BotAmp;  // custom top and bottom of the gain axis
@@ -61,12 +62,12 @@ struct MainWindowControls {
   }
 
   // ---- stage readouts, by display position (element 5 is the total where there is one) ----
-  std::array<forms::Label, 6> PhaseF;
-  std::array<forms::Label, 6> GainF;
-  std::array<forms::Label, 6> DCgain;
-  std::array<forms::Label, 5> FSFreq;
-  std::array<forms::Label, 5> Qdisp;
-  std::array<forms::Label, 5> GBPreq;
+  std::array<forms::Label, kStageRows + 1> PhaseF;
+  std::array<forms::Label, kStageRows + 1> GainF;
+  std::array<forms::Label, kStageRows + 1> DCgain;
+  std::array<forms::Label, kStageRows> FSFreq;
+  std::array<forms::Label, kStageRows> Qdisp;
+  std::array<forms::Label, kStageRows> GBPreq;
 
   // ---- labels addressed by the logic ----
   forms::Label Label2, Label3, Label4, Label5, Label6;  // stage letters of the readout rows
@@ -87,7 +88,7 @@ struct MainWindowControls {
   forms::Label lblSigDig, lblDecades;
   forms::Label lblOpAmp, lblVs, lblVin, lblSimulator;
   forms::Label lblStage, lblFn, lblQ, lblGain, lblGBP, lblRespGain, lblRespPhase, lblTotal;
-  std::array<forms::Label, 5> lblC1, lblC2, lblGainTB;  // under each stage picture
+  std::array<forms::Label, kStageRows> lblC1, lblC2, lblGainTB;  // under each stage picture
   forms::Label lblC1Real;
 
   // ---- frames ----
@@ -126,11 +127,11 @@ struct MainWindowControls {
   std::array<forms::Label, 9> GroupDelay;  // group-delay axis: 0 top .. 8 bottom
 
   // ---- schematic panel: stage pictures (by stage A..E) ----
-  std::array<forms::Image, 5> SK, SKg1, SKhp, SKg1HP;  // Sallen-Key
-  std::array<forms::Image, 5> MFBsch, MFBschHP;       // MFB single-ended
-  std::array<forms::Image, 5> FDAsch, FDAschHP;       // MFB fully differential
-  std::array<forms::Image, 5> MFBbpwres, MFBbpnores;  // band-pass with / without R4, R5
-  std::array<forms::Image, 5> Fleige;                 // notch
+  std::array<forms::Image, kStageRows> SK, SKg1, SKhp, SKg1HP;  // Sallen-Key
+  std::array<forms::Image, kStageRows> MFBsch, MFBschHP;       // MFB single-ended
+  std::array<forms::Image, kStageRows> FDAsch, FDAschHP;       // MFB fully differential
+  std::array<forms::Image, kStageRows> MFBbpwres, MFBbpnores;  // band-pass with / without R4, R5
+  std::array<forms::Image, kStageRows> Fleige;                 // notch
   // Real-pole section pictures.
   forms::Image RealPole, RealHP, RealNoAmp, RealNoAmpHP;
   forms::Image FDA1p, FDARealHP, FDARealNoAmpLP, FDARealNoAmpHP;
@@ -138,8 +139,8 @@ struct MainWindowControls {
   forms::Image SummingAmp, FDASummingAmp, BRinput, FDABRinput;
 
   // ---- schematic panel: value labels ----
-  std::array<forms::Label, 5> R1, R2, R3, R4, R5, R6, C1L, C2L;
-  std::array<forms::Label, 5> SecLabel;  // "Section A " .. "Section E "
+  std::array<forms::Label, kStageRows> R1, R2, R3, R4, R5, R6, C1L, C2L;
+  std::array<forms::Label, kStageRows> SecLabel;  // "Section A " .. "Section E "
   forms::Label RealR, RealC, RealPlabel;
   forms::Label FDAsummerR1, FDAsummerR2, FDAsummerR3;  // summing resistors, feedback
 

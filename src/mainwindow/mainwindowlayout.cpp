@@ -72,7 +72,7 @@ constexpr int kRealLeft = 810;
 constexpr int kRealTop = 3325;
 constexpr int kRealWidth = 2655 - kRealLeft;
 constexpr int kRealHeight = 1800;
-constexpr int kSlotLeft[5] = {2670, 5070, 270, 2670, 5070};  // stages A..E
+constexpr int kSlotLeft[kStageRows] = {2670, 5070, 270, 2670, 5070};  // stages A..E
 // Each stage's title and entries sit in two lines under its picture.
 constexpr int kStripOffset = 1535;
 constexpr int kStripLine = 300;
@@ -259,7 +259,7 @@ void layOutStageTable(Layout& L, MainWindowControls& c) {
   const int xRespGain = xGbp + wGbp + gap, wRespGain = 930;
   const int xRespPhase = xRespGain + wRespGain + gap, wRespPhase = x0 + kRightWidth - xRespPhase;
   const int headTop = 285, frameTop = 60;
-  const int totalTop = kTableRowTop + 5 * kTableRowStep;
+  const int totalTop = kTableRowTop + kStageRows * kTableRowStep;
   const auto rowTop = [](int r) { return kTableRowTop + r * kTableRowStep; };
 
   L.label(c.Label35, "Label35", -1, nullptr, xGbp, frameTop, x0 + kRightWidth - xGbp, kLabelH,
@@ -284,9 +284,9 @@ void layOutStageTable(Layout& L, MainWindowControls& c) {
   L.label(c.lblQ, "lblQ", &c.Frame4, qLeft, inFrame(headTop), wQ, "Q", AlignCenter)
       .font(kBoldFont);
 
-  forms::Label* letters[5] = {&c.Label2, &c.Label3, &c.Label4, &c.Label5, &c.Label6};
-  static const char* const kLetter[5] = {"A ", "B ", "C ", "D ", "E "};
-  for (int r = 0; r < 5; ++r) {
+  forms::Label* letters[kStageRows] = {&c.Label2, &c.Label3, &c.Label4, &c.Label5, &c.Label6};
+  static const char* const kLetter[kStageRows] = {"A ", "B ", "C ", "D ", "E "};
+  for (int r = 0; r < kStageRows; ++r) {
     const int y = rowTop(r) + kLabelDrop;
     L.label(*letters[r], QStringLiteral("Label%1").arg(r + 2), -1, nullptr, x0, y, wLetter,
             kLabelH, kLetter[r], AlignCenter)
@@ -303,7 +303,7 @@ void layOutStageTable(Layout& L, MainWindowControls& c) {
             AlignCenter);
   }
   // The entry boxes come after the readouts, so that they lie over them.
-  for (int r = 0; r < 5; ++r) {
+  for (int r = 0; r < kStageRows; ++r) {
     L.box(c.FnInput[r], "FnInput", r, &c.Frame4, fnLeft, inFrame(rowTop(r)), wFn).hidden();
     L.box(c.QInput[r], "QInput", r, &c.Frame4, qLeft, inFrame(rowTop(r)), wQ).hidden();
   }
@@ -385,7 +385,7 @@ void layOutSettings(Layout& L, MainWindowControls& c) {
 void layOutSchematicPanel(Layout& L, MainWindowControls& c) {
   // Pictures first, so that labels, lines and buttons lie over them.
   struct PictureArray {
-    std::array<forms::Image, 5>& images;
+    std::array<forms::Image, kStageRows>& images;
     const char* name;
   };
   const PictureArray arrays[] = {
@@ -398,7 +398,7 @@ void layOutSchematicPanel(Layout& L, MainWindowControls& c) {
     const bool differential = &a.images == &c.FDAsch || &a.images == &c.FDAschHP;
     const bool bandPass =
         &a.images == &c.MFBbpwres || &a.images == &c.MFBbpnores || &a.images == &c.Fleige;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kStageRows; ++i)
       L.image(a.images[i], a.name, i, bandPass ? bandPassPictureLeft(i) : pictureLeft(i),
               pictureTop(i), pictureWidth(i) + (differential ? kJoinOverlap : 0),
               kPictureHeight);
@@ -419,10 +419,10 @@ void layOutSchematicPanel(Layout& L, MainWindowControls& c) {
 
   // Value labels at their designed places; the schematic panel moves each one beside its own
   // component on the picture shown.
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kStageRows; ++i) {
     const int x = pictureLeft(i), y = pictureTop(i);
     struct ValueLabel {
-      std::array<forms::Label, 5>& labels;
+      std::array<forms::Label, kStageRows>& labels;
       const char* name;
       int dy, dx;
     };
@@ -490,7 +490,7 @@ void layOutSchematicPanel(Layout& L, MainWindowControls& c) {
   L.box(c.C1RealEntry, "C1RealEntry", nullptr, kRealLeft + 330, realLine, 810)
       .disabled()
       .back(forms::kGreyedEntry);
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kStageRows; ++i) {
     const int x = kSlotLeft[i], y1 = pictureTop(i) + kStripOffset, y2 = y1 + kStripLine;
     L.label(c.SecLabel[i], "SecLabel", i, nullptr, x, y1 + kLabelDrop, 1020, kLabelH,
             QStringLiteral("Section %1 ").arg(QChar('A' + i)))

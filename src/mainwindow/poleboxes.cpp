@@ -7,6 +7,7 @@
 #include "engine/engnotation.h"
 #include "engine/numbertext.h"
 #include "engine/rounding.h"
+#include "engine/sections.h"
 #include "mainwindow/calverdonform.h"
 #include "mainwindow/choicelists.h"
 #include "mainwindow/entryboxes.h"
@@ -17,8 +18,7 @@ namespace mainwindow {
 
 namespace {
 
-constexpr int kMaxPoles = 10;
-
+using engine::kMaxPoles;
 using engine::FilterResponse;
 
 bool bandPassOrNotch(const CalverdonForm& f) {

@@ -4,11 +4,12 @@
 #include <QString>
 
 #include "mainwindow/calverdonform_fwd.h"
+#include "mainwindow/stagerows.h"
 
 namespace mainwindow {
 
 // A band-pass or notch design has at most this many stages (the five stage rows).
-inline constexpr int kMaxStages = 5;
+inline constexpr int kMaxStages = kStageRows;
 
 // The two two-letter op-amp model families of the model library besides "KVR" and "ZLN",
 // with the family name the simulation warnings show for both.

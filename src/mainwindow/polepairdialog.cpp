@@ -197,7 +197,7 @@ PolePairEntryForm& PolePairDialog(CalverdonForm& f) {
 }
 
 void OpenPolePairDialog(CalverdonForm& f, int row) {
-  if (row < 0 || row >= kMaxStages) return;
+  if (row < 0 || row >= kStageRows) return;
   PolePairEntryForm& d = PolePairDialog(f);
   f.PoleEntrySection = row;
   d.Label2.Caption = f.FnInput[row].Text;
@@ -287,7 +287,7 @@ void Command2_Click(CalverdonForm& f, PolePairEntryForm& d) {
 }
 
 bool PolePairEditable(const CalverdonForm& f, int i) {
-  if (i < 0 || i >= kMaxStages) return false;
+  if (i < 0 || i >= kStageRows) return false;
   const std::optional<engine::PassBand> band = ChosenPassBand(f);
   if (!band || engine::IsBandPassOrNotch(*band)) return false;
   // The total view combines the two halves: no section of it is edited there.

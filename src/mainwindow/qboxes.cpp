@@ -17,9 +17,8 @@ namespace mainwindow {
 
 namespace {
 
-constexpr int kStageRows = 5;
 constexpr double kMinRipple = 0.001, kMaxRipple = 10;
-constexpr double kMinBandQ = 0.51;
+constexpr double kMinTotalQ = 0.001, kMaxTotalQ = 200;
 
 
 // The separators made the locale's and the text cut at the first character that cannot
@@ -52,7 +51,7 @@ std::optional<double> totalQNumber(const CalverdonForm& f, const QString& text) 
 // Qs, so the design starts unscaled.
 QString defaultTotalQ(const CalverdonForm& f) {
   if (f.CustomQProduct > 0 && std::isfinite(f.CustomQProduct))
-    return EngText(f, std::clamp(static_cast<double>(f.CustomQProduct), 0.001, 200.0),
+    return EngText(f, std::clamp(static_cast<double>(f.CustomQProduct), kMinTotalQ, kMaxTotalQ),
                    f.DisplayDigits + 2);
   return QStringLiteral("1");
 }
@@ -121,7 +120,7 @@ void Text3_Validate(CalverdonForm& f, bool&) {
   const float bandQ = engine::Sng(cleanNumber(f, box, QStringLiteral("1")).value_or(1.0));
 
   const std::optional<engine::PassBand> band = ChosenPassBand(f);
-  const int stages = std::clamp(f.PoleCount, 0, kStageRows);
+  const int stages = std::clamp(f.PoleCount, 0, kMaxStages);
   if (band && engine::IsBandPassOrNotch(*band)) {
     for (int i = 0; i < stages; ++i) f.QInput[static_cast<std::size_t>(i)].Text = box.Text;
   }
@@ -159,8 +158,8 @@ void Qtotal_Take(CalverdonForm& f, int) {
     value = totalQNumber(f, box.Text);
   }
   double q = std::fabs(value.value_or(1.0));
-  if (BelowLimit(q, 0.001)) q = 0.001;
-  if (AboveLimit(q, 200)) q = 200;
+  if (BelowLimit(q, kMinTotalQ)) q = kMinTotalQ;
+  if (AboveLimit(q, kMaxTotalQ)) q = kMaxTotalQ;
   box.Text = EngText(f, q, f.DisplayDigits + 2);
   f.CustomQScale = f.CustomQProduct != 0
                        ? engine::Sng(EngNumber(f, box.Text).value_or(q) / f.CustomQProduct)

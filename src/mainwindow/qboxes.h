@@ -21,6 +21,9 @@ void Qtotal_Validate(CalverdonForm& f, bool& cancel);
 // Sets the scale factor from the total-Q box without recomputing.
 void Qtotal_LostFocus(CalverdonForm& f);
 
+// The least Q of a band-pass or notch stage: a band-pass stage needs more than 0.5.
+inline constexpr double kMinBandQ = 0.51;
+
 // The values the ripple and stage Q boxes take for an entry, as they clamp it.
 double RippleInLimits(double dB);
 double BandQInLimits(double q);

@@ -10,12 +10,16 @@
 #include "mainwindow/frequencyboxes.h"
 #include "mainwindow/listchoices.h"
 #include "mainwindow/poleboxes.h"
+#include "mainwindow/qboxes.h"
 
 namespace mainwindow {
 
 namespace {
 
-bool isStageRow(int i) { return i >= 0 && i < kMaxStages; }
+// The limits of a section Q; a band-pass section takes at least kMinBandQ, as the stage Q box.
+constexpr double kMinSectionQ = 0.001, kMaxSectionQ = 2e8;
+
+bool isStageRow(int i) { return i >= 0 && i < kStageRows; }
 
 // The copies of the half on screen.
 StageTexts& keptFnTexts(CalverdonForm& f) {
@@ -25,7 +29,7 @@ StageTexts& keptQTexts(CalverdonForm& f) { return f.HighPassHalf == 1 ? f.QTextH
 
 // The smallest Q a box takes: a band-pass stage needs more than 0.5, as the stage Q box.
 double minimumQ(const CalverdonForm& f) {
-  return ChosenPassBandIs(f, engine::PassBand::BandPass) ? 0.51 : 0.001;
+  return ChosenPassBandIs(f, engine::PassBand::BandPass) ? kMinBandQ : kMinSectionQ;
 }
 
 // A band-pass stage cannot have more gain than its Q: the gain box is cut to it. An empty gain
@@ -48,7 +52,7 @@ double SectionFrequencyInLimits(double hertz) {
 double SectionQInLimits(const CalverdonForm& f, double q) {
   double v = std::fabs(q);
   if (BelowLimit(v, minimumQ(f))) v = minimumQ(f);
-  if (AboveLimit(v, kMaxFrequency)) v = kMaxFrequency;
+  if (AboveLimit(v, kMaxSectionQ)) v = kMaxSectionQ;
   return v;
 }
 

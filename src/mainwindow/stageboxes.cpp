@@ -15,8 +15,6 @@ namespace mainwindow {
 
 namespace {
 
-constexpr int kStageRows = 5;
-
 bool isStageRow(int i) { return i >= 0 && i < kStageRows; }
 
 bool isBandPass(const CalverdonForm& f) { return ChosenPassBandIs(f, engine::PassBand::BandPass); }

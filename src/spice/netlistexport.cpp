@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <array>
 
 #include "engine/engnotation.h"
 #include "engine/rounding.h"
@@ -110,7 +111,8 @@ WrittenNetlist WriteNetlist(CalverdonForm& f, const AnalysisWindow& window) {
   r.PlotStartFreq = window.StartFreq;
   r.DecimalSep = f.DecimalSep;
   r.Count = f.PoleCount;
-  for (int i = 0; i < 5; ++i) r.Stages[size_t(i)] = captionsOf(f, i);
+  static_assert(std::tuple_size_v<decltype(r.Stages)> == mainwindow::kStageRows);
+  for (int i = 0; i < mainwindow::kStageRows; ++i) r.Stages[size_t(i)] = captionsOf(f, i);
   r.RealR = f.RealR.Caption;
   r.RealC = f.RealC.Caption;
   r.RealPoleUnbuffered = f.ThreePole.Checked;

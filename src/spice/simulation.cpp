@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "mainwindow/calverdonform.h"
+#include "mainwindow/poleboxes.h"
 #include "spice/netlistexport.h"
 #include "spice/runinputs.h"
 #include "spice/simulationfault.h"
@@ -18,7 +19,7 @@ enum class Source { Nothing, Engine, RawFile };
 // The design's output node, "node" + the stage count + "90"; nothing for a stage count the
 // band-pass and notch layouts do not have.
 std::optional<QString> outputNode(const CalverdonForm& f) {
-  if (f.PoleCount < 1 || f.PoleCount > 5) return std::nullopt;
+  if (f.PoleCount < 1 || f.PoleCount > mainwindow::kMaxStages) return std::nullopt;
   return QStringLiteral("node%1").arg(f.PoleCount * 100 + 90);
 }
 
