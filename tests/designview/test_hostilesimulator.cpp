@@ -41,6 +41,20 @@ QList<qint64> groupMembers(qint64 group) {
   return found;
 }
 
+// The address sanitizer keeps freed blocks in quarantine (up to 256 MB), so resident memory
+// does not show what the program holds: the memory bound is measured without it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 BPNotchDesign oneStage() {
   BPNotchDesign d;
   d.stages = QStringLiteral("1");
@@ -66,7 +80,9 @@ TEST(HostileSimulator, AProgramThatWritesWithoutEndCostsNoMemory) {
   EXPECT_TRUE(s.f.SimPlotValid) << s.fake.messages.texts().join("\n").toStdString();
   EXPECT_TRUE(s.fake.messages.shown.empty());
   const qint64 grown = statusKb(peak ? "VmHWM" : "VmRSS") - before;
-  EXPECT_LT(grown, 20 * 1024) << "kB the pass took beyond what it held before";
+  if (!kAddressSanitizer) {
+    EXPECT_LT(grown, 20 * 1024) << "kB the pass took beyond what it held before";
+  }
   EXPECT_LE(engine.textOutput().size(), platform::kKeptOutputBytes);
   EXPECT_TRUE(engine.textOutput().contains("a line of output")) << "the end of the output is kept";
   s.f.SimulatorProgram = &s.program;
