@@ -66,17 +66,26 @@ inline bool ProcessGone(qint64 pid) {
   return false;
 }
 
-// The processes alive now whose environment holds `marker` (a "NAME=value" a script exports, so
-// everything it starts carries it too).
-inline QList<qint64> ProcessesMarked(const QByteArray& marker) {
+// The processes alive now for which `accepts(pid, procEntry)` holds (procEntry: the process's
+// folder under /proc).
+template <class Accepts>
+QList<qint64> ProcessesWhere(Accepts accepts) {
   QList<qint64> found;
   for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
     bool number = false;
     const qint64 pid = entry.toLongLong(&number);
-    if (!number) continue;
-    QFile environment(QStringLiteral("/proc/%1/environ").arg(entry));
-    if (!environment.open(QIODevice::ReadOnly)) continue;
-    if (environment.readAll().split('\0').contains(marker) && ProcessAlive(pid)) found << pid;
+    if (number && accepts(pid, QStringLiteral("/proc/") + entry) && ProcessAlive(pid))
+      found << pid;
   }
   return found;
+}
+
+// The processes alive now whose environment holds `marker` (a "NAME=value" a script exports, so
+// everything it starts carries it too).
+inline QList<qint64> ProcessesMarked(const QByteArray& marker) {
+  return ProcessesWhere([&marker](qint64, const QString& folder) {
+    QFile environment(folder + QStringLiteral("/environ"));
+    return environment.open(QIODevice::ReadOnly) &&
+           environment.readAll().split('\0').contains(marker);
+  });
 }

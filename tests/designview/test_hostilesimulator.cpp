@@ -26,19 +26,14 @@ qint64 statusKb(const QByteArray& key) {
 
 // The processes alive in a process group.
 QList<qint64> groupMembers(qint64 group) {
-  QList<qint64> found;
-  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    bool number = false;
-    const qint64 pid = entry.toLongLong(&number);
-    if (!number) continue;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-    if (!stat.open(QIODevice::ReadOnly)) continue;
+  return ProcessesWhere([group](qint64, const QString& folder) {
+    QFile stat(folder + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
     // pid (name) state ppid pgrp ...: the fields after the name's closing parenthesis.
     const QByteArray text = stat.readAll();
     const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() > 2 && fields[2].toLongLong() == group && ProcessAlive(pid)) found << pid;
-  }
-  return found;
+    return fields.size() > 2 && fields[2].toLongLong() == group;
+  });
 }
 
 // The address sanitizer keeps freed blocks in quarantine (up to 256 MB), so resident memory
