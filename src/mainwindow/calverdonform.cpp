@@ -12,6 +12,8 @@ CalverdonForm::CalverdonForm(const platform::Services& services)
 }
 
 int CalverdonForm::Message(const QString& text, platform::Buttons buttons, platform::Icon icon) {
+  // A half-applied design has nothing to tell.
+  if (ApplyingDesign && !TakingFileEntries) return MsgAnswer = platform::AnswerOk;
   if (MessagesShown) {
     if (MessagesShown->contains(text)) return MsgAnswer = platform::AnswerOk;
     MessagesShown->insert(text);

@@ -42,8 +42,10 @@ struct PassControl {
   // update control and busy flag
   bool SuppressUpdate = false;  // while true no handler runs the recompute sequence
   bool DesignLoaded = false;    // a design file was read completely (and recomputed itself)
-  // While a design file is applied no display pass runs: the design is computed once, whole.
+  // While a design file is applied no display pass runs and no message is told: the design is
+  // computed once, whole, and only its box texts, taken once the file is all in, may answer.
   bool ApplyingDesign = false;
+  bool TakingFileEntries = false;
   int HighPassHalf = 0;         // 0 low-pass design or half, 1 high-pass
   bool BothHalvesDone = false;  // the combining pass of a two-half total view
 

@@ -275,6 +275,7 @@ void RevalidateEntry(CalverdonForm& f, forms::TextBox& box) {
 void TakeFileEntries(CalverdonForm& f) {
   const bool busy = f.SuppressUpdate;
   f.SuppressUpdate = true;
+  f.TakingFileEntries = true;
   for (const EntryRow& row : kRows) {
     if (row.take == nullptr) continue;
     const QString name = QLatin1String(row.name);
@@ -306,6 +307,7 @@ void TakeFileEntries(CalverdonForm& f) {
     for (int k = 0; k < row.count; ++k)
       NoteEntryReference(f, EntryName(QLatin1String(row.name), row.count == 1 ? -1 : k));
   for (const forms::TextBox* box : {&f.Text34, &f.Text2, &f.RespF}) NoteFrequencyBox(f, *box);
+  f.TakingFileEntries = false;
   f.SuppressUpdate = busy;
 }
 

@@ -305,3 +305,28 @@ TEST(WholeDesign, ATwoHalfFileWithoutTheLinesOfTheHalvesOpensAsBefore) {
   const QByteArray again = x.save(QStringLiteral("again.cvf"));
   EXPECT_EQ(x.linesOf(again)[36].substr(0, 14), "\"Both Halves\",");
 }
+
+namespace {
+
+TEST(WholeDesign, EverySavedDesignOpensOverEveryOtherWithoutAMessage) {
+  const int n = static_cast<int>(std::size(kDesigns));
+  FilesFixture saver;
+  for (int i = 0; i < n; ++i) {
+    build(saver, i);
+    saver.save(QStringLiteral("d%1.cvf").arg(i));
+  }
+  for (int over = 0; over < n; ++over) {
+    FilesFixture x;
+    for (int i = 0; i < n; ++i) {
+      SCOPED_TRACE(QStringLiteral("%1 over %2").arg(kDesigns[i].name, kDesigns[over].name)
+                       .toStdString());
+      build(x, over);
+      x.fake.messages.shown.clear();
+      x.f.SwapNoticeShownWBP = x.f.SwapNoticeShownBR = false;
+      ASSERT_TRUE(OpenFile(x.f, saver.path(QStringLiteral("d%1.cvf").arg(i))));
+      EXPECT_TRUE(x.fake.messages.shown.empty()) << x.fake.messages.texts().join(" | ").toStdString();
+    }
+  }
+}
+
+}  // namespace
