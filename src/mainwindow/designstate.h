@@ -61,29 +61,23 @@ struct PassControl {
 // commit (or the design file that set it) left. PendingEntry is the box that has the focus,
 // which a command commits before it reads, writes or drops the design.
 //
-// EntryNumbers holds the number a frequency box was committed with (Text34, Text2, RespF): its
-// text then and its value in hertz, whatever unit the "Rad/s" box shows. While the box still
-// shows that text it stands for that number, so later steps read the number, not the text, and
-// a change of unit alone never moves the design.
-// A unit toggle also keeps the text it replaced: toggled back before an edit, the box shows
-// that text again.
+// EntryNumbers holds, for every entry box, the number its last commit read from the text it
+// left: its value in the box's own unit and, for the boxes written in the unit of the "Rad/s"
+// box (Text34, Text2, RespF), in hertz. While the box still shows that text later steps take
+// the number instead of reading the text again, and a change of unit alone never moves the
+// design. A unit toggle also keeps the text it replaced: toggled back before an edit, the box
+// shows that text again.
 struct CommittedNumber {
   QString text;
+  double value = 0;
   double hertz = 0;
   QString textBeforeToggle;
   int toggledTo = -1;  // the "Rad/s" value the last toggle converted to; -1 none
-};
-// EntryValues holds, for every entry box, the number its last commit read from the text it
-// left (in the box's own unit): later steps take it while the box still shows that text.
-struct CommittedValue {
-  QString text;
-  double value = 0;
 };
 struct EntryCommits {
   QHash<QString, QString> EntryReference;
   QString PendingEntry;
   QHash<QString, CommittedNumber> EntryNumbers;
-  QHash<QString, CommittedValue> EntryValues;
 };
 
 // The design as entered: the values the entry handlers store, and the entry and prompt state.

@@ -6,6 +6,7 @@
 #include "engine/numbertext.h"
 #include "engine/rounding.h"
 #include "mainwindow/calverdonform.h"
+#include "mainwindow/frequencyunit.h"
 
 namespace mainwindow {
 
@@ -28,13 +29,15 @@ std::optional<float> EngSingle(const CalverdonForm& f, const QString& text) {
   return s;
 }
 
-QString EntryKey(const forms::TextBox& box) {
-  return box.Index < 0 ? box.Name : QStringLiteral("%1(%2)").arg(box.Name).arg(box.Index);
+QString EntryKey(const QString& name, int index) {
+  return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
 }
 
+QString EntryKey(const forms::TextBox& box) { return EntryKey(box.Name, box.Index); }
+
 std::optional<double> BoxNumber(const CalverdonForm& f, const forms::TextBox& box) {
-  const auto it = f.EntryValues.constFind(EntryKey(box));
-  if (it != f.EntryValues.constEnd() && it->text == box.Text) return it->value;
+  const auto it = f.EntryNumbers.constFind(EntryKey(box));
+  if (it != f.EntryNumbers.constEnd() && it->text == box.Text) return it->value;
   return EngNumber(f, box.Text);
 }
 
@@ -48,10 +51,26 @@ std::optional<float> BoxSingle(const CalverdonForm& f, const forms::TextBox& box
 
 void NoteBoxNumber(CalverdonForm& f, const forms::TextBox& box) {
   const QString key = EntryKey(box);
-  if (const std::optional<double> v = EngNumber(f, box.Text))
-    f.EntryValues.insert(key, {box.Text, *v});
-  else
-    f.EntryValues.remove(key);
+  const auto it = f.EntryNumbers.constFind(key);
+  if (it != f.EntryNumbers.constEnd() && it->text == box.Text) return;
+  const std::optional<double> v = EngNumber(f, box.Text);
+  if (!v) {
+    f.EntryNumbers.remove(key);
+    return;
+  }
+  const double hertz = InFrequencyUnit(f, box) ? *v / FreqUnitFactorOf(f) : *v;
+  f.EntryNumbers.insert(key, {box.Text, *v, hertz, QString(), -1});
+}
+
+QString* KeptHalfText(CalverdonForm& f, const forms::TextBox& box) {
+  const bool high = f.HighPassHalf == 1;
+  if (&box == &f.C1RealEntry) return high ? &f.HighPassC1RealText : &f.LowPassC1RealText;
+  if (box.Index < 0 || box.Index >= kStageRows) return nullptr;
+  const auto i = static_cast<std::size_t>(box.Index);
+  if (&box == &f.FnInput[i]) return &(high ? f.HighPassFnText : f.LowPassFnText)[i];
+  if (&box == &f.QInput[i]) return &(high ? f.QTextHP : f.QTextLP)[i];
+  if (&box == &f.GainTB[i]) return &(high ? f.HighPassGainText : f.LowPassGainText)[i];
+  return nullptr;
 }
 
 QString EngText(const CalverdonForm& f, double value, int digits) {

@@ -29,7 +29,8 @@ std::optional<double> EngNumber(const CalverdonForm& f, const QString& text);
 // The same in single precision; nothing also when it has no single-precision value.
 std::optional<float> EngSingle(const CalverdonForm& f, const QString& text);
 
-// The name an entry box goes by in the commit state: "Text34" or "GainTB(2)".
+// The name an entry box goes by in LastEntry and the commit state: "Text34" or "GainTB(2)".
+QString EntryKey(const QString& name, int index);
 QString EntryKey(const forms::TextBox& box);
 
 // The number an entry box stands for: the number its last commit read, while the box still
@@ -38,8 +39,15 @@ QString EntryKey(const forms::TextBox& box);
 std::optional<double> BoxNumber(const CalverdonForm& f, const forms::TextBox& box);
 // The same in single precision; nothing also when it has no single-precision value.
 std::optional<float> BoxSingle(const CalverdonForm& f, const forms::TextBox& box);
-// Reads a box's text once and keeps the number it stands for (a commit does this).
+// Reads a box's text once and keeps the number it stands for, in hertz too for the boxes in
+// the unit of the "Rad/s" box (a commit does this). A box that still shows the text it was
+// committed with keeps its exact number.
 void NoteBoxNumber(CalverdonForm& f, const forms::TextBox& box);
+
+// The copy the half on screen keeps of a stage box's text (section Fn and Q, gain, the real
+// pole's capacitor) while the other half of a two-half design is shown; nullptr for other
+// boxes.
+QString* KeptHalfText(CalverdonForm& f, const forms::TextBox& box);
 
 // A value in engineering notation with `digits` significant digits and no unit.
 QString EngText(const CalverdonForm& f, double value, int digits);

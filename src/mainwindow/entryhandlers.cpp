@@ -1,7 +1,5 @@
 #include "mainwindow/entryhandlers.h"
 
-#include <algorithm>
-#include <cmath>
 #include <array>
 #include <functional>
 
@@ -54,12 +52,7 @@ double seedInLimits(const CalverdonForm&, double v) { return SeedInLimits(v); }
 double sectionFrequencyInLimits(const CalverdonForm&, double v) {
   return SectionFrequencyInLimits(v);
 }
-double capacitorInLimits(const CalverdonForm&, double v) {
-  const double a = std::fabs(v);
-  if (a == 0) return 0;
-  if (BelowLimit(a, kMinCapacitor)) return kMinCapacitor;
-  return AboveLimit(a, kMaxCapacitor) ? kMaxCapacitor : a;
-}
+double capacitorInLimits(const CalverdonForm&, double v) { return CapacitorInLimits(v); }
 
 // The rows. Their order is the order a design file's texts are taken in: the counts first (a
 // band-pass stage count decides which stage rows are in use), then the frequencies and the
@@ -141,10 +134,10 @@ struct Registered {
 };
 
 void commitIfChanged(CalverdonForm& f, const QString& name, int index, const Commit& commit) {
-  const QString entry = EntryName(name, index);
-  if (!ChangedSinceReference(f, entry)) return;
+  const forms::TextBox* box = textBox(f, name, index);
+  if (box == nullptr || !ChangedSinceReference(f, *box)) return;
   commit(index);
-  NoteEntryReference(f, entry);
+  NoteEntryReference(f, *box);
 }
 
 void registerPattern(CalverdonForm& f, const Registered& r) {
@@ -155,7 +148,7 @@ void registerPattern(CalverdonForm& f, const Registered& r) {
     f.on(r.name, forms::Event::Click,
          [&f, topicOf](forms::EventArgs& e) { ShowPrompt(f, topicOf(e.Index)); });
   f.on(r.name, forms::Event::GotFocus, [&f, r](forms::EventArgs& e) {
-    const QString entry = EntryName(r.name, e.Index);
+    const QString entry = EntryKey(r.name, e.Index);
     f.PendingEntry = entry;
     if (r.recordsLastEntry) f.LastEntry = entry;
     if (forms::TextBox* box = textBox(f, r.name, e.Index)) {
@@ -169,7 +162,7 @@ void registerPattern(CalverdonForm& f, const Registered& r) {
       if (const int t = topicOf(e.Index)) f.PromptTopic = t;
       // Enter commits whatever the box holds, as the engineer asked for it.
       r.commit(e.Index);
-      NoteEntryReference(f, EntryName(r.name, e.Index));
+      if (const forms::TextBox* box = textBox(f, r.name, e.Index)) NoteEntryReference(f, *box);
     });
   const auto leave = [&f, r](forms::EventArgs& e) {
     commitIfChanged(f, r.name, e.Index, r.commit);
@@ -178,7 +171,7 @@ void registerPattern(CalverdonForm& f, const Registered& r) {
   // Leaving the box without its validation (the focus went to no other box) commits as well.
   f.on(r.name, forms::Event::LostFocus, [&f, r, leave](forms::EventArgs& e) {
     leave(e);
-    if (f.PendingEntry == EntryName(r.name, e.Index)) f.PendingEntry.clear();
+    if (f.PendingEntry == EntryKey(r.name, e.Index)) f.PendingEntry.clear();
   });
 }
 
@@ -193,41 +186,19 @@ bool inUseForFile(const CalverdonForm& f, const EntryRow& row, int index) {
   return index < static_cast<int>(engine::NumberIn(f.Text18.Text, f.DecimalSep));
 }
 
-// The copy the half on screen keeps of a stage box's text (two-half designs), if it keeps one.
-QString* keptCopyOf(CalverdonForm& f, const QString& name, int index) {
-  const bool high = f.HighPassHalf == 1;
-  if (name == QLatin1String("C1RealEntry"))
-    return high ? &f.HighPassC1RealText : &f.LowPassC1RealText;
-  if (index < 0 || index >= kStageRows) return nullptr;
-  const auto i = static_cast<std::size_t>(index);
-  if (name == QLatin1String("FnInput")) return &(high ? f.HighPassFnText : f.LowPassFnText)[i];
-  if (name == QLatin1String("QInput")) return &(high ? f.QTextHP : f.QTextLP)[i];
-  if (name == QLatin1String("GainTB"))
-    return &(high ? f.HighPassGainText : f.LowPassGainText)[i];
-  return nullptr;
-}
-
 }  // namespace
 
 std::span<const EntryRow> EntryRows() { return kRows; }
 
-QString EntryName(const QString& name, int index) {
-  return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+bool ChangedSinceReference(const CalverdonForm& f, const forms::TextBox& box) {
+  const auto it = f.EntryReference.constFind(EntryKey(box));
+  return it == f.EntryReference.constEnd() || *it != box.Text;
 }
 
-bool ChangedSinceReference(const CalverdonForm& f, const QString& name) {
-  const forms::TextBox* box = boxNamed(const_cast<CalverdonForm&>(f), name);
-  if (box == nullptr) return false;
-  const auto it = f.EntryReference.constFind(name);
-  return it == f.EntryReference.constEnd() || *it != box->Text;
-}
-
-void NoteEntryReference(CalverdonForm& f, const QString& name) {
-  const forms::TextBox* box = boxNamed(f, name);
-  if (box == nullptr) return;
+void NoteEntryReference(CalverdonForm& f, const forms::TextBox& box) {
   // What the box was committed with, and the number it stands for, read once here.
-  f.EntryReference.insert(name, box->Text);
-  NoteBoxNumber(f, *box);
+  f.EntryReference.insert(EntryKey(box), box.Text);
+  NoteBoxNumber(f, box);
 }
 
 void RegisterEntryBox(CalverdonForm& f, const QString& name, int topic, bool recordsLastEntry,
@@ -259,15 +230,15 @@ void ValidateLastEntry(CalverdonForm& f) {
       if (row.recordsLastEntry && base == QLatin1String(row.name)) name = f.LastEntry;
   }
   forms::TextBox* box = boxNamed(f, name);
-  if (box == nullptr || !ChangedSinceReference(f, name)) return;
+  if (box == nullptr || !ChangedSinceReference(f, *box)) return;
   // Exactly as leaving the box would.
   forms::EventArgs args;
   f.raise(*box, forms::Event::Validate, args);
-  NoteEntryReference(f, name);
+  NoteEntryReference(f, *box);
 }
 
 void RevalidateEntry(CalverdonForm& f, forms::TextBox& box) {
-  f.EntryReference.remove(EntryName(box.Name, box.Index));
+  f.EntryReference.remove(EntryKey(box));
   forms::EventArgs args;
   f.raise(box, forms::Event::Validate, args);
 }
@@ -291,7 +262,7 @@ void TakeFileEntries(CalverdonForm& f) {
       if (row.inLimits && savedValue &&
           engine::Sng(row.inLimits(f, *savedValue)) == *savedValue)
         continue;
-      QString* kept = keptCopyOf(f, name, index);
+      QString* kept = KeptHalfText(f, *box);
       const QString keptSaved = kept ? *kept : QString();
       row.take(f, index);
       // A text whose number the rule leaves as it is keeps the form the file holds it in, and
@@ -305,8 +276,8 @@ void TakeFileEntries(CalverdonForm& f) {
   // What the file set is what the boxes now commit against, and the numbers they stand for.
   for (const EntryRow& row : kRows)
     for (int k = 0; k < row.count; ++k)
-      NoteEntryReference(f, EntryName(QLatin1String(row.name), row.count == 1 ? -1 : k));
-  for (const forms::TextBox* box : {&f.Text34, &f.Text2, &f.RespF}) NoteFrequencyBox(f, *box);
+      if (const forms::TextBox* box = textBox(f, QLatin1String(row.name), row.count == 1 ? -1 : k))
+        NoteEntryReference(f, *box);
   f.TakingFileEntries = false;
   f.SuppressUpdate = busy;
 }
@@ -342,7 +313,7 @@ void RegisterEntryHandlers(CalverdonForm& f) {
   f.on(QStringLiteral("Text1"), forms::Event::Click, [&f](forms::EventArgs&) {
     bool cancel = false;
     Text18_Validate(f, cancel);
-    NoteEntryReference(f, QStringLiteral("Text18"));
+    NoteEntryReference(f, f.Text18);
     ShowPrompt(f, 6);
   });
 

@@ -49,10 +49,6 @@ struct EntryRow {
 // The rows, in the order a design file's texts are taken.
 std::span<const EntryRow> EntryRows();
 
-// The name of box `index` of a row as LastEntry and the references hold it: "Name" or
-// "Name(i)".
-QString EntryName(const QString& name, int index);
-
 // The pattern every entry box follows: a click shows the box's prompt (topic 0: none), the
 // focus notes the box's reference text and records it as the pending entry (and as the last
 // entry when recordsLastEntry), Enter sets the prompt topic and commits the entry, and leaving
@@ -77,10 +73,11 @@ void ValidateLastEntry(CalverdonForm& f);
 void RevalidateEntry(CalverdonForm& f, forms::TextBox& box);
 
 // Whether a box's text differs from its reference (true when it has none).
-bool ChangedSinceReference(const CalverdonForm& f, const QString& name);
+bool ChangedSinceReference(const CalverdonForm& f, const forms::TextBox& box);
 
-// The box's text now is its reference: what code wrote into it commits nothing.
-void NoteEntryReference(CalverdonForm& f, const QString& name);
+// The box's text now is its reference, and the number it stands for is kept: what code wrote
+// into it commits nothing.
+void NoteEntryReference(CalverdonForm& f, const forms::TextBox& box);
 
 // A design file's texts, just set into the boxes, taken as if each had been typed: every row
 // with a rule, in the table's order, under the busy flag (nothing recomputes). The boxes of

@@ -61,13 +61,10 @@ double normaliseFrequencyBox(CalverdonForm& f, forms::TextBox& box, const QStrin
     return 0;
   }
   box.Text = FrequencyBoxText(f, v, unit);
-  // The boxes in the unit of the "Rad/s" box keep the number they now stand for, in hertz
-  // (a box still showing what it was committed with keeps its exact one).
-  if (&box == &f.Text34 || &box == &f.Text2) {
-    NoteFrequencyBox(f, box);
-    return FrequencyBoxHertz(f, box).value_or(v / unit);
-  }
-  return EngNumber(f, box.Text).value_or(v) / unit;
+  // The box keeps the number it now stands for, in hertz (a box still showing what it was
+  // committed with keeps its exact one).
+  NoteBoxNumber(f, box);
+  return FrequencyBoxHertz(f, box).value_or(v / unit);
 }
 
 // The edge frequency of the half being shown, for an empty response-frequency box.
@@ -210,7 +207,7 @@ void RespF_Take(CalverdonForm& f, int) {
   } else {
     box.Text = EngText(f, v, f.DisplayDigits);
   }
-  NoteFrequencyBox(f, box);
+  NoteBoxNumber(f, box);
   f.RespFreq = engine::Sng(FrequencyBoxHertz(f, box).value_or(v / unit));
 }
 

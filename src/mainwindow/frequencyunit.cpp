@@ -14,6 +14,10 @@ double FreqUnitFactorOf(const CalverdonForm& f) {
   return std::isfinite(k) && k > 0 ? k : 1.0;
 }
 
+bool InFrequencyUnit(const CalverdonForm& f, const forms::TextBox& box) {
+  return &box == &f.Text34 || &box == &f.Text2 || &box == &f.RespF;
+}
+
 std::optional<double> FrequencyBoxHertz(const CalverdonForm& f, const forms::TextBox& box) {
   const auto it = f.EntryNumbers.constFind(EntryKey(box));
   if (it != f.EntryNumbers.constEnd() && it->text == box.Text) return it->hertz;
@@ -22,23 +26,22 @@ std::optional<double> FrequencyBoxHertz(const CalverdonForm& f, const forms::Tex
   return *v / FreqUnitFactorOf(f);
 }
 
-void NoteFrequencyBox(CalverdonForm& f, const forms::TextBox& box) {
-  const QString key = EntryKey(box);
-  const auto it = f.EntryNumbers.constFind(key);
-  // A box still showing what it was committed with keeps its exact number.
-  if (it != f.EntryNumbers.constEnd() && it->text == box.Text) return;
-  const auto v = engine::EngValue(box.Text, f.DecimalSep);
-  if (v && std::isfinite(*v))
-    f.EntryNumbers.insert(key, {box.Text, *v / FreqUnitFactorOf(f), QString(), -1});
-  else
-    f.EntryNumbers.remove(key);
+namespace {
+
+// The box shows `hertz` in the unit now chosen and stands for exactly that frequency.
+void keepHertz(CalverdonForm& f, const forms::TextBox& box, double hertz,
+               const QString& textBeforeToggle = QString(), int toggledTo = -1) {
+  const double value = EngNumber(f, box.Text).value_or(hertz * FreqUnitFactorOf(f));
+  f.EntryNumbers.insert(EntryKey(box), {box.Text, value, hertz, textBeforeToggle, toggledTo});
 }
+
+}  // namespace
 
 void ShowFrequencyBoxHertz(CalverdonForm& f, forms::TextBox& box, double hertz) {
   const int digits = f.DisplayDigits > 0 ? f.DisplayDigits : 3;
   box.Text = engine::Engsuffix(engine::Sng(hertz * FreqUnitFactorOf(f)), digits, QString(),
                                f.DecimalSep);
-  f.EntryNumbers.insert(EntryKey(box), {box.Text, hertz, QString(), -1});
+  keepHertz(f, box, hertz);
 }
 
 QString ResponseAtCaption(const CalverdonForm& f, float shown) {
@@ -56,12 +59,11 @@ void Rad_Click(CalverdonForm& f) {
     // Read in the unit the box was written in (the factor still holds the old unit).
     const std::optional<double> hertz = FrequencyBoxHertz(f, *box);
     if (!hertz) continue;
-    const QString key = EntryKey(*box);
-    const CommittedNumber last = f.EntryNumbers.value(key);
+    const CommittedNumber last = f.EntryNumbers.value(EntryKey(*box));
     if (last.toggledTo >= 0 && last.toggledTo != checked && last.text == box->Text) {
       // A toggle back before any edit shows the text the first toggle replaced.
       box->Text = last.textBeforeToggle;
-      f.EntryNumbers.insert(key, {box->Text, *hertz, QString(), -1});
+      keepHertz(f, *box, *hertz);
       continue;
     }
     // A value that has no single-precision text in the other unit stays as it is.
@@ -70,7 +72,7 @@ void Rad_Click(CalverdonForm& f) {
     const QString before = box->Text;
     box->Text = engine::Engsuffix(shown, f.DisplayDigits, QString(), f.DecimalSep);
     // The box shows its exact frequency in the new unit and goes on standing for it.
-    f.EntryNumbers.insert(key, {box->Text, *hertz, before, checked});
+    keepHertz(f, *box, *hertz, before, checked);
   }
 
   // The boxes now hold this unit; the design reads them back in hertz.

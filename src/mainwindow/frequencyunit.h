@@ -24,10 +24,8 @@ double FreqUnitFactorOf(const CalverdonForm& f);
 // the unit factor; nothing when the box cannot be read.
 std::optional<double> FrequencyBoxHertz(const CalverdonForm& f, const forms::TextBox& box);
 
-// Notes the number a frequency box now stands for, read once from the text it shows: later
-// steps take it instead of reading the text again. A box that still shows the text it was
-// committed with keeps its exact number.
-void NoteFrequencyBox(CalverdonForm& f, const forms::TextBox& box);
+// Whether a box is written in the unit of the "Rad/s" box: Text34, Text2, RespF.
+bool InFrequencyUnit(const CalverdonForm& f, const forms::TextBox& box);
 
 // Shows a frequency of `hertz` in one of the three unit boxes (Text34, Text2, RespF) as a
 // design file or a start-up sets it: in the unit shown, with the display digits. Like a box

@@ -50,7 +50,7 @@ QString SupplyTextForModel(const QString& model, bool singleSupply, QChar decima
 void OpAmpModel_Click(CalverdonForm& f) {
   // The supply first, so a pass the pole count's check starts already simulates with it.
   f.Vs.Text = SupplyTextForModel(f.OpAmpModel.Text(), f.SScheck.Value() == 1, f.DecimalSep);
-  NoteEntryReference(f, QStringLiteral("Vs"));
+  NoteEntryReference(f, f.Vs);
   const unsigned before = f.SequencesRun;
   // The pole limits of the simulation depend on the model's family.
   RevalidateEntry(f, f.Text18);
@@ -60,7 +60,7 @@ void OpAmpModel_Click(CalverdonForm& f) {
 void XSver_Click(CalverdonForm& f) { resimulate(f); }
 
 void Vs_Validate(CalverdonForm& f, bool&) {
-  if (ChangedSinceReference(f, QStringLiteral("Vs"))) resimulate(f);
+  if (ChangedSinceReference(f, f.Vs)) resimulate(f);
 }
 
 }  // namespace mainwindow

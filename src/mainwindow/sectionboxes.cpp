@@ -21,12 +21,6 @@ constexpr double kMinSectionQ = 0.001, kMaxSectionQ = 2e8;
 
 bool isStageRow(int i) { return i >= 0 && i < kStageRows; }
 
-// The copies of the half on screen.
-StageTexts& keptFnTexts(CalverdonForm& f) {
-  return f.HighPassHalf == 1 ? f.HighPassFnText : f.LowPassFnText;
-}
-StageTexts& keptQTexts(CalverdonForm& f) { return f.HighPassHalf == 1 ? f.QTextHP : f.QTextLP; }
-
 // The smallest Q a box takes: a band-pass stage needs more than 0.5, as the stage Q box.
 double minimumQ(const CalverdonForm& f) {
   return ChosenPassBandIs(f, engine::PassBand::BandPass) ? kMinBandQ : kMinSectionQ;
@@ -72,11 +66,11 @@ bool FnInput_Take(CalverdonForm& f, int i) {
   if (!value) {
     f.Message(kNotUnderstood);
     box.Text = QStringLiteral("1 k");
-    keptFnTexts(f)[i] = box.Text;
+    *KeptHalfText(f, box) = box.Text;
     return false;
   }
   box.Text = SectionFrequencyText(f, SectionFrequencyInLimits(*value));
-  keptFnTexts(f)[i] = box.Text;
+  *KeptHalfText(f, box) = box.Text;
   return true;
 }
 
@@ -101,7 +95,7 @@ bool QInput_Take(CalverdonForm& f, int i) {
   const double q = SectionQInLimits(f, *value);
   if (ChosenPassBandIs(f, engine::PassBand::BandPass)) limitBandPassGain(f, i, q);
   box.Text = SectionQText(f, q);
-  keptQTexts(f)[i] = box.Text;
+  *KeptHalfText(f, box) = box.Text;
   return readable;
 }
 

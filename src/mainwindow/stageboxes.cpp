@@ -22,15 +22,10 @@ bool isBandPass(const CalverdonForm& f) { return ChosenPassBandIs(f, engine::Pas
 // A capacitor magnitude within the limits; a value outside is clamped and the message says
 // so. Zero stays zero (no capacitor).
 double clampCapacitor(CalverdonForm& f, double farads) {
-  if (farads > 0 && BelowLimit(farads, kMinCapacitor)) {
-    f.Message(QStringLiteral("Capacitors are not supported below 1pF."));
-    return kMinCapacitor;
-  }
-  if (AboveLimit(farads, kMaxCapacitor)) {
-    f.Message(QStringLiteral("Capacitors are not supported above 1uF."));
-    return kMaxCapacitor;
-  }
-  return farads;
+  const double within = CapacitorInLimits(farads);
+  if (within > farads) f.Message(QStringLiteral("Capacitors are not supported below 1pF."));
+  if (within < farads) f.Message(QStringLiteral("Capacitors are not supported above 1uF."));
+  return within;
 }
 
 // A capacitor box rewritten: separators made the locale's, the magnitude clamped and written
@@ -100,6 +95,12 @@ std::optional<double> gainOfBox(const CalverdonForm& f, const forms::TextBox& bo
 
 }  // namespace
 
+double CapacitorInLimits(double farads) {
+  const double a = std::fabs(farads);
+  if (a > 0 && BelowLimit(a, kMinCapacitor)) return kMinCapacitor;
+  return AboveLimit(a, kMaxCapacitor) ? kMaxCapacitor : a;
+}
+
 void C1Entry_Validate(CalverdonForm& f, int i, bool&) {
   if (!isStageRow(i)) return;
   validateStageCapacitor(f, f.C1Entry[i], f.EnteredC1[i], f.C1Edited[i], f.EnteredC2[i]);
@@ -128,7 +129,7 @@ bool C1RealEntry_Take(CalverdonForm& f, int) {
     box.Text.clear();
     return false;
   }
-  (f.HighPassHalf == 1 ? f.HighPassC1RealText : f.LowPassC1RealText) = box.Text;
+  *KeptHalfText(f, box) = box.Text;
   return true;
 }
 
@@ -180,7 +181,7 @@ std::optional<double> GainTB_Take(CalverdonForm& f, int i) {
       f.Message(QStringLiteral("The gain of this section has been reduced to match Q."));
     }
   }
-  (f.HighPassHalf == 1 ? f.HighPassGainText : f.LowPassGainText)[i] = box.Text;
+  *KeptHalfText(f, box) = box.Text;
   return g;
 }
 

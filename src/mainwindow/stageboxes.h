@@ -16,6 +16,9 @@ namespace mainwindow {
 inline constexpr double kMinCapacitor = 1e-12;
 inline constexpr double kMaxCapacitor = 1e-6;
 
+// The magnitude of a capacitor within the limits; zero stays zero (no capacitor).
+double CapacitorInLimits(double farads);
+
 // C1 of stage i: an empty box enters none; otherwise the magnitude, clamped and rewritten.
 // A new value marks the box edited and drops an entered C2 of the stage. Recomputes unless
 // busy; text that cannot be read is answered, empties the box and recomputes nothing.

@@ -12,6 +12,7 @@
 #include "engine/rounding.h"
 #include "files_fixture.h"
 #include "mainwindow/designchanges.h"
+#include "mainwindow/entryboxes.h"
 #include "mainwindow/entryhandlers.h"
 #include "support/typing.h"
 
@@ -33,7 +34,7 @@ std::map<QString, QString> state(const CalverdonForm& f) {
   std::map<QString, QString> out;
   for (const forms::Control* c : f.controls())
     if (c->kind == forms::ControlKind::TextBox)
-      out[mainwindow::EntryName(c->Name, c->Index)] = static_cast<const forms::TextBox*>(c)->Text;
+      out[mainwindow::EntryKey(c->Name, c->Index)] = static_cast<const forms::TextBox*>(c)->Text;
   out[QStringLiteral("(record)")] = QString::fromLatin1(
       designfiles::WriteDesignRecord(designfiles::RecordOf(f)));
   return out;
