@@ -130,8 +130,8 @@ void apply(CalverdonForm& f, const DesignRecord& r) {
   RestoreCentreAndSpacing(f, r);
   restorePolesAndCutoff(f, r);
   applyLowPassBoxes(f, r);
-  // The handlers that the list changes below run recompute with the boxes as they stand:
-  // give them the saved edges and Q from the start, not the previous design's.
+  // The handlers that the list changes below run validate the boxes as they stand: give them
+  // the saved edges and Q from the start, not the previous design's.
   f.Text1.Text = r.text1;
   f.Text2.Text = r.text2;
   f.Text3.Text = r.text3;
@@ -176,9 +176,9 @@ void apply(CalverdonForm& f, const DesignRecord& r) {
   f.Gfreq[0].Caption = r.gfreqStartAgain;
   f.Gfreq[3].Caption = r.gfreqEnd;
 
-  // The passes run by the list handlers while the file was applied may have computed these
-  // from a half-applied design; a band-pass or notch pass never computes them again. Take
-  // the saved ones, which a cascade pass then recomputes from the boxes just set.
+  // The list handlers may have set these from a half-applied design, and a band-pass or notch
+  // pass never computes them again. Take the saved ones, which a cascade pass then recomputes
+  // from the boxes just set.
   f.ScaleResistor = r.scaleResistor;
   f.DesignCutoff = r.cutoff;
   f.CircuitMode = r.circuitMode;
