@@ -231,3 +231,23 @@ TEST(EntryCommits, AFilesBoxTextIsTakenAsTheSameTextTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+// An afternoon of entries: what the window keeps per box does not grow with the edits.
+TEST(EntryCommits, HundredsOfEntriesKeepOneRecordPerBox) {
+  FilesFixture x;
+  designfiles::LoadNoDefaultFile(x.f);
+  designs()[2].build(x);
+  int boxes = 0;
+  for (const forms::Control* c : x.f.controls()) boxes += c->kind == forms::ControlKind::TextBox;
+  for (int k = 0; k < 300; ++k) {
+    TypeInto(x.f, x.f.Text34, QString::number(1000 + k));
+    TypeInto(x.f, x.f.FnInput[k % 3], QString::number(900 + k));
+    TypeInto(x.f, x.f.GainTB[k % 3], QStringLiteral("0.%1").arg(5 + k % 4));
+  }
+  EXPECT_LE(x.f.EntryReference.size(), boxes);
+  EXPECT_LE(x.f.EntryNumbers.size(), boxes);
+}
+
+}  // namespace
